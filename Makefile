@@ -1,0 +1,37 @@
+# The front door. Each target installs the Debian packages that it lacks, and leaves the rest to CMake's presets.
+
+JOBS ?= $(shell nproc)
+SCRIPT ?= ba0d7367
+
+NEED := @scripts/need-packages
+TO_BUILD := g++ cmake ninja-build libfmt-dev libcli11-dev
+TO_TEST := $(TO_BUILD) libgtest-dev libgmock-dev
+TO_LINT := $(TO_TEST) libbenchmark-dev clang-format clang-tidy
+
+.PHONY: play build test bench lint format clean
+.NOTPARALLEL:
+
+play: build
+	build/release/battlescript play $(SCRIPT)
+
+build:
+	$(NEED) $(TO_BUILD)
+	cmake --preset release
+	cmake --build --preset release
+
+test:
+	$(NEED) $(TO_TEST)
+	cmake --preset test
+	cmake --build --preset test
+	ctest --preset test --parallel $(JOBS)
+
+lint:
+	$(NEED) $(TO_LINT)
+	scripts/lint
+
+format:
+	$(NEED) clang-format
+	scripts/lint --reformat
+
+clean:
+	rm -rf build

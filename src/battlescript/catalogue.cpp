@@ -1,0 +1,94 @@
+#include "battlescript/catalogue.hpp"
+
+#include <vector>
+
+#include "battlescript/duel/flow/families.hpp"
+#include "battlescript/duel/skills/families.hpp"
+#include "battlescript/stage/boss/families.hpp"
+#include "battlescript/stage/chapter/families.hpp"
+#include "battlescript/stage/frame/families.hpp"
+#include "battlescript/stage/modes/families.hpp"
+#include "battlescript/stage/sentry/families.hpp"
+
+namespace battlescript {
+namespace {
+
+stage::StageRegistry stages() {
+  stage::StageRegistry registry;
+
+  // frame/
+  stage::addSceneryStages(registry);
+
+  // boss/
+
+  // sentry/
+
+  // modes/
+
+  // chapter/
+  stage::addCasterBosses(registry);
+
+  return registry;
+}
+
+duel::DuelRegistry duelFlows() {
+  duel::DuelRegistry registry;
+  return registry;
+}
+
+duel::DuelRegistry skills() {
+  duel::DuelRegistry registry;
+  return registry;
+}
+
+duel::DuelRegistry transformations() {
+  duel::DuelRegistry registry;
+  return registry;
+}
+
+struct Catalogue {
+  Catalogue() {
+    list(stageScripts, ScriptKind::Stage);
+    list(flowScripts, ScriptKind::Duel);
+    list(skillScripts, ScriptKind::Skill);
+    list(transformScripts, ScriptKind::Transform);
+  }
+
+  template <class H>
+  void list(const Registry<H>& registry, ScriptKind kind) {
+    for (const ScriptSource<H>& source : registry.sources()) entries.push_back({source.id(), kind, source.family()});
+  }
+
+  stage::StageRegistry stageScripts = stages();
+  duel::DuelRegistry flowScripts = duelFlows();
+  duel::DuelRegistry skillScripts = skills();
+  duel::DuelRegistry transformScripts = transformations();
+  std::vector<CatalogueEntry> entries;
+};
+
+const Catalogue& catalogue() {
+  static const Catalogue instance;
+  return instance;
+}
+
+}  // namespace
+
+std::span<const CatalogueEntry> allScripts() { return catalogue().entries; }
+
+const CatalogueEntry* findScript(Name id) {
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.id == id) return &entry;
+  }
+  return nullptr;
+}
+
+const stage::StageSource* findStage(Name id) { return catalogue().stageScripts.find(id); }
+
+const duel::DuelSource* findDuelScript(Name id) {
+  for (const auto* registry : {&catalogue().flowScripts, &catalogue().skillScripts, &catalogue().transformScripts}) {
+    if (const duel::DuelSource* source = registry->find(id)) return source;
+  }
+  return nullptr;
+}
+
+}  // namespace battlescript

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "battlescript/core/name.hpp"
+
+namespace battlescript {
+
+/// The name of a state table. The names are constants of each host's `events.hpp`.
+struct TableName {
+  Name text;
+
+  friend constexpr bool operator==(TableName, TableName) = default;
+};
+
+/// A table that a host of type `H` enters by itself.
+template <class H>
+struct Phase : TableName {};
+
+/// One argument of an event. As a parameter type it stands for "a whole number or a text".
+class Argument {
+ public:
+  enum class Kind : char { Number = 'i', Flag = 'b', Text = 's' };
+
+  constexpr Argument(int number = 0) : number_(number) {}
+  constexpr Argument(bool flag) : number_(flag ? 1 : 0), kind_(Kind::Flag) {}
+  constexpr Argument(Name text) : text_(text), kind_(Kind::Text) {}
+  constexpr Argument(const char* text) : Argument(Name(text)) {}
+
+  [[nodiscard]] constexpr Kind kind() const { return kind_; }
+
+  template <class T>
+  [[nodiscard]] constexpr T as() const {
+    if constexpr (std::is_same_v<T, Argument>) {
+      return *this;
+    } else if constexpr (std::is_same_v<T, Name>) {
+      return text_;
+    } else {
+      return static_cast<T>(number_);
+    }
+  }
+
+  /// Whether a parameter with that letter of a signature takes this argument.
+  [[nodiscard]] constexpr bool fits(char letter) const {
+    return letter == static_cast<char>(kind_) || (letter == 'a' && kind_ != Kind::Flag);
+  }
+
+  friend constexpr bool operator==(const Argument&, const Argument&) = default;
+
+ private:
+  Name text_;
+  int number_ = 0;
+  Kind kind_ = Kind::Number;
+};
+
+namespace detail {
+
+template <class T>
+inline constexpr char kLetter = std::is_same_v<T, int>        ? 'i'
+                                : std::is_same_v<T, bool>     ? 'b'
+                                : std::is_same_v<T, Name>     ? 's'
+                                : std::is_same_v<T, Argument> ? 'a'
+                                                              : '?';
+
+template <class... Params>
+inline constexpr char kLetters[] = {kLetter<Params>..., '\0'};
+
+}  // namespace detail
+
+/// A letter for each parameter: `i` int, `b` bool, `s` Name, `a` Argument.
+template <class... Params>
+inline constexpr Name kSignature{detail::kLetters<Params...>, sizeof...(Params)};
+
+inline constexpr std::size_t kMaxEventArguments = 3;
+
+/// Every table keeps its event handlers in an array of this size, so delivering an event is one index.
+inline constexpr std::size_t kEventSlots = 36;
+
+/// The slot of an event that a host may send and no script handles.
+inline constexpr std::uint8_t kUnhandledSlot = kEventSlots;
+
+/// An event without its parameter types, for code that learns of events at run time.
+struct EventInfo {
+  Name name;
+  Name signature;
+  std::uint8_t slot = 0;
+};
+
+/// An event that a host of type `H` sends with arguments of these types. No two events of a host share a slot.
+template <class H, class... Params>
+struct Event : EventInfo {
+  static_assert(sizeof...(Params) <= kMaxEventArguments);
+
+  constexpr Event(std::uint8_t eventSlot, Name eventName) : EventInfo{eventName, kSignature<Params...>, eventSlot} {}
+};
+
+/// The handler that runs when its table is entered.
+struct EnterEvent : EventInfo {};
+inline constexpr EnterEvent Enter{{"Enter", "", 0}};
+
+/// Whether a host's list of events holds the slots after `Enter`, each once and in order.
+template <std::size_t N>
+constexpr bool slotsAreInOrder(const EventInfo (&events)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (events[i].slot != i + 1) return false;
+  }
+  return N < kEventSlots;
+}
+
+}  // namespace battlescript

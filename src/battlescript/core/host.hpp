@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battlescript/core/event.hpp"
+#include "battlescript/core/name.hpp"
+
+namespace battlescript {
+
+class Scheduler;
+
+/// The base of a group of operations that a game implements.
+class Interface {
+ public:
+  Interface() = default;
+  Interface(const Interface&) = delete;
+  Interface& operator=(const Interface&) = delete;
+  virtual ~Interface() = default;
+};
+
+/// What every host object offers: the operations that the runtime itself answers, for the script whose handler runs.
+/// A game leaves them as they are. They are virtual so that a recorder can see them pass.
+class Host : public Interface {
+ public:
+  /// Calls the named handler of the calling handler's table once, `seconds` from now. No timer replaces another.
+  virtual void RegEventDelayCustom(double seconds, Name handlerName);
+
+  /// Makes the table current and runs its `Enter` inside this call. A table that the script lacks changes nothing.
+  virtual void ChangeState(TableName stateName);
+
+ protected:
+  /// Calls a handler of the named table `count` times, `interval` seconds apart, the first time after `firstDelay`.
+  void armSeries(double interval, int count, double firstDelay, TableName table, Name handlerName);
+
+  /// Closes the calling script. False if it was closed already.
+  bool closeCaller();
+
+ private:
+  friend class Scheduler;
+  Scheduler* scheduler_ = nullptr;
+};
+
+}  // namespace battlescript

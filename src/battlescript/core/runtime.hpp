@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <type_traits>
+#include <utility>
+
+#include "battlescript/core/event.hpp"
+#include "battlescript/core/registry.hpp"
+#include "battlescript/core/scheduler.hpp"
+#include "battlescript/core/script.hpp"
+
+namespace battlescript {
+
+template <class H>
+class Runtime;
+
+/// The host's handle on one start of a script. Copies refer to the same start, and dropping them does not close it.
+///
+/// Every call may be made from inside an operation: the phase or event then waits until the running handler has
+/// returned. A script that is closed takes nothing more, and so a handle may safely outlive its runtime.
+template <class H>
+class RunningScript {
+ public:
+  /// A handle on no script, which counts as closed.
+  RunningScript() = default;
+
+  [[nodiscard]] Name id() const { return script_ ? script_->id() : Name(); }
+  [[nodiscard]] bool closed() const { return !script_ || script_->closed(); }
+  [[nodiscard]] bool defines(TableName table) const { return script_ && script_->find(table) != nullptr; }
+  [[nodiscard]] bool hasPendingTimers() const { return !closed() && scheduler_->timers_.holdsAnyOf(*script_); }
+
+  /// The table that gets the host's events: none until the first is entered.
+  [[nodiscard]] std::optional<TableName> currentTable() const {
+    if (!script_ || script_->current() == nullptr) return std::nullopt;
+    return script_->current()->name();
+  }
+
+  /// Makes the phase's table current and runs its `Enter`. If the script lacks that table, nothing changes.
+  void enter(const Phase<H>& phase) const {
+    if (!closed()) scheduler_->post(*script_, Delivery::Cause::Phase, phase, Enter, nullptr);
+  }
+
+  /// Sends an event to the table that is current when its turn comes.
+  template <class... Params>
+  void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
+    const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
+    if (!closed()) scheduler_->fire(*script_, event, packed.data());
+  }
+
+  /// Sends an event to the named table, whichever is current.
+  template <class... Params>
+  void fire(TableName table, const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
+    const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
+    if (!closed()) scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, event, packed.data());
+  }
+
+  /// Sends one of the host's events, chosen at run time. False, with nothing sent, if the arguments do not fit it.
+  [[nodiscard]] bool tryFire(std::optional<TableName> table, const EventInfo& event,
+                             std::span<const Argument> arguments) const {
+    if (arguments.size() != event.signature.size() || arguments.size() > kMaxEventArguments) return false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+      if (!arguments[i].fits(event.signature[i])) return false;
+    }
+    const auto cause = table ? Delivery::Cause::AddressedEvent : Delivery::Cause::Event;
+    if (!closed()) scheduler_->post(*script_, cause, table.value_or(TableName()), event, arguments.data());
+    return true;
+  }
+
+  /// Ends the script: a handler that is running finishes, and its timers and waiting events are dropped.
+  void close() const {
+    if (!closed()) scheduler_->close(*script_);
+  }
+
+  friend bool operator==(const RunningScript& a, const RunningScript& b) { return a.script_ == b.script_; }
+
+ private:
+  friend class Runtime<H>;
+
+  RunningScript(Scheduler& scheduler, std::shared_ptr<ScriptBase> script)
+      : scheduler_(&scheduler), script_(std::move(script)) {}
+
+  Scheduler* scheduler_ = nullptr;
+  std::shared_ptr<ScriptBase> script_;
+};
+
+/// Runs any number of scripts on one host and one clock, on one thread. Runtimes share nothing with each other.
+template <class H>
+class Runtime : public Scheduler {
+ public:
+  /// The host outlives the runtime, and the runtime is not destroyed from inside an operation.
+  explicit Runtime(H& host) : Scheduler(host) {}
+
+  /// Starts a script with fresh values and no current table. Nothing of it runs until the host enters a phase.
+  RunningScript<H> start(const ScriptSource<H>& source) {
+    auto script = std::make_shared<Script<H>>(source.id());
+    source.define(*script);
+    adopt(script);
+    return {*this, std::move(script)};
+  }
+
+  /// Inside an operation, the script that called it: the one that is owed any event that the operation causes.
+  [[nodiscard]] RunningScript<H> caller() { return {*this, callingScript()}; }
+};
+
+}  // namespace battlescript

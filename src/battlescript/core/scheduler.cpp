@@ -1,0 +1,202 @@
+#include "battlescript/core/scheduler.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace battlescript {
+
+// One stretch of running handlers. Unless it is finished, an exception cut it short.
+class Scheduler::Turn {
+ public:
+  explicit Turn(Scheduler& scheduler) : scheduler_(scheduler) { scheduler_.state_ = State::Running; }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+  ~Turn() {
+    scheduler_.calling_ = nullptr;
+    scheduler_.state_ = outcome_;
+  }
+
+  void finish() { outcome_ = State::Idle; }
+
+ private:
+  Scheduler& scheduler_;
+  State outcome_ = State::Interrupted;
+};
+
+Scheduler::Scheduler(Host& host) : host_(&host) {
+  assert(host.scheduler_ == nullptr && "a host has one runtime");
+  host.scheduler_ = this;
+}
+
+Scheduler::~Scheduler() {
+  assert(state_ != State::Running && "a runtime is not destroyed from inside one of its handlers");
+  for (const auto& script : scripts_) script->closed_ = true;
+  host_->scheduler_ = nullptr;
+}
+
+void Scheduler::advanceTo(BattleTime time) {
+  target_ = std::clamp(time, target_, kNever - BattleTime(1));
+  run();
+}
+
+void Scheduler::advanceBy(BattleTime step) { advanceTo(later(target_, std::max(step, BattleTime::zero()))); }
+
+void Scheduler::adopt(std::shared_ptr<ScriptBase> script) { scripts_.push_back(std::move(script)); }
+
+std::shared_ptr<ScriptBase> Scheduler::callingScript() const {
+  return calling_ != nullptr ? share(calling_->owner()) : nullptr;
+}
+
+std::shared_ptr<ScriptBase> Scheduler::share(const ScriptBase& script) const {
+  return *std::find_if(scripts_.begin(), scripts_.end(), [&script](const auto& each) { return each.get() == &script; });
+}
+
+inline void Scheduler::deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table,
+                               const EventInfo& event, const Argument* arguments) {
+  const detail::Handler handler = table != nullptr ? table->handler(event) : detail::Handler{};
+  if (observer_ != nullptr) [[unlikely]] {
+    observer_->delivering({now_, script.id(), cause, (table != nullptr ? table->name() : name).text, event.name,
+                           std::span(arguments, event.signature.size()), static_cast<bool>(handler)});
+  }
+  if (!handler) return;
+  calling_ = table;
+  handler(*host_, arguments);
+}
+
+inline void Scheduler::deliver(const TableBase::Step& step) {
+  if (observer_ != nullptr) [[unlikely]] {
+    observer_->delivering({now_, step.table->owner().id(), Cause::Timer, step.table->name().text, step.name,
+                           std::span<const Argument>(), static_cast<bool>(step.handler)});
+  }
+  if (!step.handler) return;
+  calling_ = step.table;
+  step.handler(*host_, nullptr);
+}
+
+void Scheduler::enter(ScriptBase& script, Cause cause, TableName name) {
+  TableBase* table = script.find(name);
+  if (table != nullptr) script.current_ = table;
+  deliver(script, cause, name, table, Enter, nullptr);
+}
+
+// The common case, an event for the current table while nothing else is going on, skips the queue.
+void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Argument* arguments) {
+  if (state_ != State::Idle) [[unlikely]] {
+    post(script, Cause::Event, {}, event, arguments);
+    return;
+  }
+  Turn turn(*this);
+  deliver(script, Cause::Event, {}, script.current_, event, arguments);
+  if (someScriptClosed_ || waitingEnd_ != 0 || now_ != target_ || timers_.nextDue() <= now_) catchUp();
+  turn.finish();
+}
+
+void Scheduler::post(ScriptBase& script, Cause cause, TableName table, const EventInfo& event,
+                     const Argument* arguments) {
+  if (waitingEnd_ == waiting_.size()) waiting_.emplace_back();
+  Waiting& entry = waiting_[waitingEnd_];
+  entry.time = state_ == State::Running ? now_ : target_;
+  entry.script = share(script);
+  entry.cause = cause;
+  entry.table = table;
+  entry.event = event;
+  for (std::size_t i = 0; i < event.signature.size(); ++i) {
+    entry.arguments[i] = arguments[i];
+    if (arguments[i].kind() != Argument::Kind::Text) continue;
+    entry.texts[i] = arguments[i].as<Name>();
+    entry.arguments[i] = Name(entry.texts[i]);
+  }
+  ++waitingEnd_;
+  run();
+}
+
+void Scheduler::close(ScriptBase& script) {
+  script.closed_ = true;
+  someScriptClosed_ = true;
+  if (state_ != State::Running) retireClosedScripts();
+}
+
+void Scheduler::run() {
+  if (state_ == State::Running) return;
+  Turn turn(*this);
+  catchUp();
+  turn.finish();
+}
+
+void Scheduler::catchUp() {
+  for (;;) {
+    if (someScriptClosed_) [[unlikely]] {
+      retireClosedScripts();
+    }
+    const bool somethingWaits = waitingFront_ != waitingEnd_;
+    const BattleTime due = timers_.nextDue();
+    if (due <= (somethingWaits ? std::max(now_, waiting_[waitingFront_].time) : target_)) {
+      now_ = due;
+      deliver(timers_.pop());
+    } else if (somethingWaits) {
+      deliverWaiting();
+    } else {
+      break;
+    }
+  }
+  now_ = target_;
+  waitingFront_ = waitingEnd_ = 0;
+}
+
+void Scheduler::deliverWaiting() {
+  Waiting& entry = waiting_[waitingFront_++];
+  const std::shared_ptr<ScriptBase> script = std::move(entry.script);
+  now_ = std::max(now_, entry.time);
+  if (script->closed_) return;
+  if (entry.cause == Cause::Phase) {
+    enter(*script, entry.cause, entry.table);
+  } else {
+    TableBase* table = entry.cause == Cause::Event ? script->current_ : script->find(entry.table);
+    deliver(*script, entry.cause, entry.table, table, entry.event, entry.arguments.data());
+  }
+}
+
+void Scheduler::retireClosedScripts() {
+  calling_ = nullptr;
+  const auto isClosed = [](const auto& script) { return script->closed_; };
+  for (auto closed = scripts_.begin(); (closed = std::find_if(closed, scripts_.end(), isClosed)) != scripts_.end();) {
+    const std::shared_ptr<ScriptBase> script = std::move(*closed);
+    closed = scripts_.erase(closed);
+    timers_.removeAllOf(*script);
+    if (observer_ != nullptr) observer_->closed(now_, script->id());
+  }
+  someScriptClosed_ = false;
+}
+
+// The operations that the runtime answers. Outside a handler there is no script to act for, and they do nothing.
+
+void Host::RegEventDelayCustom(double seconds, Name handlerName) {
+  if (scheduler_ == nullptr || scheduler_->calling_ == nullptr) return;
+  scheduler_->timers_.add(later(scheduler_->now_, fromSeconds(seconds)), scheduler_->calling_->step(handlerName));
+}
+
+void Host::armSeries(double interval, int count, double firstDelay, TableName table, Name handlerName) {
+  if (scheduler_ == nullptr || scheduler_->calling_ == nullptr) return;
+  if (TableBase* target = scheduler_->calling_->owner().find(table)) {
+    scheduler_->timers_.addSeries(later(scheduler_->now_, fromSeconds(firstDelay)), fromSeconds(interval), count,
+                                  target->step(handlerName));
+  }
+}
+
+void Host::ChangeState(TableName stateName) {
+  TableBase* caller = scheduler_ != nullptr ? scheduler_->calling_ : nullptr;
+  if (caller == nullptr || caller->owner().closed()) return;
+  scheduler_->enter(caller->owner(), Delivery::Cause::StateChange, stateName);
+  scheduler_->calling_ = caller;
+}
+
+bool Host::closeCaller() {
+  TableBase* caller = scheduler_ != nullptr ? scheduler_->calling_ : nullptr;
+  if (caller == nullptr || caller->owner().closed()) return false;
+  scheduler_->close(caller->owner());
+  return true;
+}
+
+}  // namespace battlescript

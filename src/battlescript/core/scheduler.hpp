@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlescript/core/event.hpp"
+#include "battlescript/core/host.hpp"
+#include "battlescript/core/observer.hpp"
+#include "battlescript/core/script.hpp"
+#include "battlescript/core/time.hpp"
+#include "battlescript/core/timer_queue.hpp"
+
+namespace battlescript {
+
+/// Decides which handler runs next, for all the scripts on one host. `Runtime` is its typed face.
+///
+/// One handler runs at a time. What the host sends meanwhile waits its turn, behind the timers that are due by then.
+/// If a host operation throws, the exception passes to the host's caller and the next call takes up what was left.
+class Scheduler {
+ public:
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  /// Inside a timer's handler this is the time at which that timer fell due.
+  [[nodiscard]] BattleTime now() const { return now_; }
+
+  /// When the earliest timer falls due, or `kNever`.
+  [[nodiscard]] BattleTime nextDue() const { return timers_.nextDue(); }
+
+  /// Moves the clock on and runs the timers on the way. The clock never goes back.
+  void advanceTo(BattleTime time);
+  void advanceBy(BattleTime step);
+
+  /// Shows every delivery from now on to the observer, or with null to nobody.
+  void observe(Observer* observer) { observer_ = observer; }
+
+ protected:
+  /// A host has one scheduler at a time, and outlives it.
+  explicit Scheduler(Host& host);
+  ~Scheduler();
+
+  void adopt(std::shared_ptr<ScriptBase> script);
+  [[nodiscard]] std::shared_ptr<ScriptBase> callingScript() const;
+
+ private:
+  friend class Host;
+  template <class H>
+  friend class RunningScript;
+
+  using Cause = Delivery::Cause;
+  class Turn;
+
+  enum class State {
+    Idle,         // nothing is due and nothing waits
+    Running,      // a handler is on the stack
+    Interrupted,  // an exception left work undone
+  };
+
+  // A phase or an event that waits its turn, with copies of its arguments.
+  struct Waiting {
+    BattleTime time{};
+    std::shared_ptr<ScriptBase> script;
+    Cause cause = Cause::Event;
+    TableName table;
+    EventInfo event;
+    std::array<Argument, kMaxEventArguments> arguments;
+    std::array<std::string, kMaxEventArguments> texts;
+  };
+
+  // From the host, for a script that is open.
+  void fire(ScriptBase& script, const EventInfo& event, const Argument* arguments);
+  void post(ScriptBase& script, Cause cause, TableName table, const EventInfo& event, const Argument* arguments);
+  void close(ScriptBase& script);
+
+  void run();
+  void catchUp();
+  void deliverWaiting();
+  void enter(ScriptBase& script, Cause cause, TableName name);
+  void deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table, const EventInfo& event,
+               const Argument* arguments);
+  void deliver(const TableBase::Step& step);
+  void retireClosedScripts();
+  [[nodiscard]] std::shared_ptr<ScriptBase> share(const ScriptBase& script) const;
+
+  Host* host_;
+  Observer* observer_ = nullptr;
+  State state_ = State::Idle;
+  bool someScriptClosed_ = false;
+  TableBase* calling_ = nullptr;  // the table whose handler runs
+  BattleTime now_{};
+  BattleTime target_{};  // where the host has asked the clock to go
+  TimerQueue timers_;
+  std::vector<std::shared_ptr<ScriptBase>> scripts_;
+
+  // The entries from `waitingFront_` up to `waitingEnd_` wait. The others are kept for their buffers.
+  std::deque<Waiting> waiting_;
+  std::size_t waitingFront_ = 0;
+  std::size_t waitingEnd_ = 0;
+};
+
+}  // namespace battlescript

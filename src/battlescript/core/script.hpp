@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battlescript/core/event.hpp"
+#include "battlescript/core/handler.hpp"
+#include "battlescript/core/name.hpp"
+
+namespace battlescript {
+
+class ScriptBase;
+
+/// A state table as the runtime sees it. Scripts fill theirs through `Table`.
+class TableBase {
+ public:
+  /// What a timer calls. A name that is armed but was never defined gets one too, with an empty handler.
+  struct Step {
+    detail::Handler handler;
+    TableBase* table = nullptr;
+    std::string name;
+  };
+
+  TableBase(ScriptBase& script, TableName name) : script_(&script), name_(name) {}
+
+  [[nodiscard]] TableName name() const { return name_; }
+  [[nodiscard]] ScriptBase& owner() const { return *script_; }
+  [[nodiscard]] detail::Handler handler(const EventInfo& event) const {
+    return event.slot < kEventSlots ? events_[event.slot] : detail::Handler{};
+  }
+
+  /// The step of that name, which stays where it is for as long as the script lives.
+  const Step& step(Name name) { return findOrAdd(name); }
+
+  /// The names of the timer handlers that the table defines, in no particular order.
+  [[nodiscard]] std::vector<Name> stepNames() const;
+
+ protected:
+  void define(const EventInfo& event, detail::Handler handler);
+  void define(Name stepName, detail::Handler handler);
+
+ private:
+  Step& findOrAdd(Name name) {
+    Step* found = steps_.empty() ? nullptr : placeOf(name);
+    return found != nullptr ? *found : add(name);
+  }
+
+  // The names in a table differ mostly in length and in their last characters ("Delay_9", "Delay_10", "Delay_11").
+  Step*& placeOf(Name name) {
+    const std::size_t size = name.size();
+    const auto at = [name](std::size_t i) -> std::size_t { return static_cast<unsigned char>(name[i]); };
+    std::size_t place = size < 2 ? size : size * 37 + at(size - 2) * 11 + at(size - 1);
+    for (;; ++place) {
+      Step*& step = steps_[place & (steps_.size() - 1)];
+      if (step == nullptr || step->name == name) return step;
+    }
+  }
+
+  Step& add(Name name);
+
+  ScriptBase* script_;
+  TableName name_;
+  std::array<detail::Handler, kEventSlots> events_{};
+  std::vector<Step*> steps_;  // open addressing: a power of two in size, at most half full
+  std::size_t stepCount_ = 0;
+};
+
+/// One start of a script as the runtime sees it: its tables, its values, and which table is current.
+class ScriptBase {
+ public:
+  explicit ScriptBase(Name id) : id_(id) {}
+  ScriptBase(const ScriptBase&) = delete;
+  ScriptBase& operator=(const ScriptBase&) = delete;
+  ~ScriptBase();
+
+  [[nodiscard]] Name id() const { return id_; }
+  [[nodiscard]] bool closed() const { return closed_; }
+  [[nodiscard]] const TableBase* current() const { return current_; }
+  [[nodiscard]] const std::vector<TableBase*>& tables() const { return tables_; }
+
+  /// The table of that name, or null if the script does not define it.
+  [[nodiscard]] TableBase* find(TableName name) const;
+
+  /// Keeps a value for as long as this start of the script lives. Handlers capture the reference.
+  template <class T>
+  T& keep(T value) {
+    Kept& kept = kept_.emplace_back(Kept{nullptr, [](void* object) { delete static_cast<T*>(object); }});
+    T* object = new T(std::move(value));
+    kept.object = object;
+    return *object;
+  }
+
+ protected:
+  void add(TableBase& table) { tables_.push_back(&table); }
+
+ private:
+  friend class Scheduler;
+
+  struct Kept {
+    void* object;
+    void (*destroy)(void*);
+  };
+
+  Name id_;
+  TableBase* current_ = nullptr;
+  bool closed_ = false;
+  std::vector<TableBase*> tables_;
+  std::vector<Kept> kept_;
+};
+
+/// A state table of a script for hosts of type `H`. Each event and each step is given its handler once.
+template <class H>
+class Table : public TableBase {
+ public:
+  using TableBase::TableBase;
+
+  /// What happens when the table is entered.
+  template <HandlerFor<H> Fn>
+  void on(const EnterEvent& enter, Fn handler) {
+    define(enter, erase(std::move(handler)));
+  }
+
+  /// What happens on an event of the host.
+  template <class... Params, HandlerFor<H, Params...> Fn>
+  void on(const Event<H, Params...>& event, Fn handler) {
+    define(event, erase(std::move(handler)));
+  }
+
+  /// What happens when a timer of that name, armed by a handler of this table, falls due.
+  template <HandlerFor<H> Fn>
+  void on(Name stepName, Fn handler) {
+    define(stepName, erase(std::move(handler)));
+  }
+
+ private:
+  template <class Fn>
+  detail::Handler erase(Fn handler) {
+    return {&detail::TakesOf<Fn>::template call<Fn>, &owner().keep(std::move(handler))};
+  }
+};
+
+/// A script for hosts of type `H`, as its `define` function fills it at each start.
+template <class H>
+class Script : public ScriptBase {
+ public:
+  using ScriptBase::ScriptBase;
+
+  /// The table of that name. Asking defines it: even an empty table becomes current when it is entered.
+  Table<H>& table(TableName name) {
+    if (TableBase* known = find(name)) return static_cast<Table<H>&>(*known);
+    Table<H>& added = keep(Table<H>(*this, name));
+    add(added);
+    return added;
+  }
+};
+
+}  // namespace battlescript

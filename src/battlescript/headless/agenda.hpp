@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "battlescript/core/scheduler.hpp"
+#include "battlescript/core/time.hpp"
+
+namespace battlescript::headless {
+
+/// The one clock of a headless play: it runs the hosts' own actions at their times and keeps their runtimes in step.
+/// At one instant the scripts' timers run first, and then the actions in the order in which they were put down.
+class Agenda {
+ public:
+  [[nodiscard]] BattleTime now() const { return now_; }
+
+  /// The time that many seconds from now.
+  [[nodiscard]] BattleTime in(double seconds) const { return later(now_, fromSeconds(seconds)); }
+
+  void after(double seconds, std::function<void()> action) { actions_.emplace(in(seconds), std::move(action)); }
+
+  /// Sets the runtime's clock to this one, and keeps it so. The runtime lives for as long as the agenda is run.
+  void drive(Scheduler& runtime);
+
+  /// Runs until `done` says so, and then returns true, or until the clock has reached `limit`.
+  bool runUntil(
+      BattleTime limit, const std::function<bool()>& done = [] { return false; });
+
+ private:
+  void moveTo(BattleTime time);
+
+  BattleTime now_{};
+  std::multimap<BattleTime, std::function<void()>> actions_;
+  std::vector<Scheduler*> runtimes_;
+};
+
+}  // namespace battlescript::headless

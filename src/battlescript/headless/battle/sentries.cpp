@@ -1,0 +1,94 @@
+#include "battlescript/headless/battle/sentries.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace battlescript::headless {
+
+void Sentries::AddSentry(Name sentryName, int /*spineId*/, int /*skillId*/, int power, double x, double y,
+                         double targetX, double targetY, double targetRadius, bool startNow) {
+  sentries_.push_back(
+      {Sentry::Kind::Archer, std::string(sentryName), power, Point{x, y}, {targetX, targetY}, targetRadius, startNow});
+}
+
+Sentry* Sentries::archer(Name name) {
+  const auto found = std::find_if(sentries_.begin(), sentries_.end(), [name](const Sentry& sentry) {
+    return sentry.kind == Sentry::Kind::Archer && sentry.name == name;
+  });
+  return found != sentries_.end() ? &*found : nullptr;
+}
+
+void Sentries::StartSentryAttack(Name sentryName) {
+  if (Sentry* sentry = archer(sentryName)) sentry->shooting = true;
+}
+
+void Sentries::StopSentryAttack(Name sentryName) {
+  if (Sentry* sentry = archer(sentryName)) sentry->shooting = false;
+}
+
+void Sentries::SentryWalkBy(Name sentryName, double seconds, double dx, double dy) {
+  if (Sentry* sentry = archer(sentryName)) sentry->place.moveBy({dx, dy}, context_.now(), seconds);
+}
+
+void Sentries::AddSentryMyDo(Name sentryName, int /*spineId*/, int /*skillId*/, int power, Point guardPos,
+                             Point targetPos, double targetRadius) {
+  sentries_.push_back({Sentry::Kind::Catapult, std::string(sentryName), power, guardPos, targetPos, targetRadius});
+}
+
+void Sentries::AddGunMuSentry(Name sentryName, int /*spineId*/, int /*skillId*/, int power, Point position, int facing,
+                              int /*trackId*/) {
+  const Point farEdge{facing == 0 ? kMapWidth : 0, position.y};
+  sentries_.push_back({Sentry::Kind::RollingLog, std::string(sentryName), power, position, farEdge});
+}
+
+void Sentries::AddWanJianQiFa(Point position, int /*spineId*/, int power, int /*skillId*/, int /*trackSpineId*/,
+                              double /*angle*/, Name name) {
+  sentries_.push_back({Sentry::Kind::Ballista, std::string(name), power, position});
+}
+
+void Sentries::reinforce(int reinforcementId) {
+  sentries_.push_back({Sentry::Kind::Ballista, std::to_string(reinforcementId), kReinforcementPower, kLordPoint});
+}
+
+void Sentries::tick() {
+  for (Sentry& sentry : sentries_) {
+    if (!sentry.shooting || context_.now() < sentry.nextShot) continue;
+    sentry.nextShot = context_.agenda.in(sentry.kind == Sentry::Kind::Archer ? kArcherInterval : kMachineInterval);
+    ++sentry.shots;
+    shoot(sentry);
+  }
+}
+
+void Sentries::shoot(const Sentry& sentry) {
+  const BattleTime now = context_.now();
+  const Point from = sentry.place.at(now);
+  const double damage = sentryDamage(sentry.power);
+  switch (sentry.kind) {
+    case Sentry::Kind::Archer:
+    case Sentry::Kind::Catapult:
+      field_.hurtAround(randomPointIn(sentry.target, sentry.radius), kSplashRadius, damage);
+      break;
+    case Sentry::Kind::RollingLog:
+      for (Enemy& enemy : field_.all()) {
+        const Point point = enemy.place.at(now);
+        const bool ahead = (point.x - from.x) * (sentry.target.x - from.x) >= 0;
+        if (ahead && std::abs(point.y - from.y) <= kSplashRadius) field_.hurt(enemy, damage);
+      }
+      break;
+    case Sentry::Kind::Ballista:
+      if (const Enemy* target = field_.targetFrom(from, kMapHeight))
+        field_.hurtAround(target->place.at(now), kSplashRadius, damage);
+      break;
+  }
+}
+
+// By rejection and with the generator's own numbers: the standard distributions differ between libraries.
+Point Sentries::randomPointIn(Point centre, double radius) {
+  const auto coordinate = [this] { return 2.0 * static_cast<double>(random_()) / std::minstd_rand::max() - 1; };
+  for (;;) {
+    const Point offset{coordinate(), coordinate()};
+    if (distance(offset, {}) <= 1) return centre + offset * radius;
+  }
+}
+
+}  // namespace battlescript::headless

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "battlescript/headless/battle/field.hpp"
+
+namespace battlescript::headless {
+
+struct Sentry {
+  enum class Kind { Archer, Catapult, RollingLog, Ballista };
+
+  Kind kind;
+  std::string name;
+  int power;
+  Motion place;
+  Point target;       ///< the centre of its circle; for a log, the edge of the map that it rolls to
+  double radius = 0;  ///< of its circle
+  bool shooting = true;
+  BattleTime nextShot{};
+  int shots = 0;
+};
+
+/// Archers, catapults, rolling logs and ballistas. They act from the start of the fight to its end.
+class Sentries final : public stage::SentryOps {
+ public:
+  Sentries(BattleContext& context, Field& field) : context_(context), field_(field) {}
+
+  void AddSentry(Name sentryName, int spineId, int skillId, int power, double x, double y, double targetX,
+                 double targetY, double targetRadius, bool startNow) override;
+  void StartSentryAttack(Name sentryName) override;
+  void StopSentryAttack(Name sentryName) override;
+  void SentryWalkBy(Name sentryName, double seconds, double dx, double dy) override;
+  void AddSentryMyDo(Name sentryName, int spineId, int skillId, int power, Point guardPos, Point targetPos,
+                     double targetRadius) override;
+  void AddGunMuSentry(Name sentryName, int spineId, int skillId, int power, Point position, int facing,
+                      int trackId) override;
+  void AddWanJianQiFa(Point position, int spineId, int power, int skillId, int trackSpineId, double angle,
+                      Name name) override;
+
+  /// A reinforcement takes its place beside the lord, as a ballista.
+  void reinforce(int reinforcementId);
+
+  [[nodiscard]] const std::vector<Sentry>& all() const { return sentries_; }
+
+  void tick();
+
+ private:
+  Sentry* archer(Name name);
+  void shoot(const Sentry& sentry);
+  Point randomPointIn(Point centre, double radius);
+
+  BattleContext& context_;
+  Field& field_;
+  std::vector<Sentry> sentries_;
+  std::minstd_rand random_;  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same play gives the same bytes.
+};
+
+}  // namespace battlescript::headless

@@ -1,0 +1,100 @@
+#include "battlescript/headless/data/battle_data.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+
+namespace battlescript::headless {
+namespace {
+
+// A row gives its value to each of its keys.
+template <class Key, class Value>
+struct Row {
+  std::initializer_list<Key> keys;
+  Value value;
+};
+
+template <class Key, class Value, std::size_t N>
+Value lookUp(const Row<Key, Value> (&rows)[N], Key key, Value otherwise) {
+  for (const auto& row : rows) {
+    if (std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end()) return row.value;
+  }
+  return otherwise;
+}
+
+// The stages that need more than five batches in one round.
+const Row<Name, StagePlan> kPlans[] = {
+    // Scenery, tutorials and story stages
+    {{"2f77dcc0"}, {.batches = 0, .scripted = true}},
+    {{"334418dc", "5e913057"}, {.rounds = 2}},
+
+    // Walking and casting bosses
+    {{"b96d55a2"}, {.batches = 25, .batchInterval = 3}},
+
+    // Bosses that come back
+
+    // Sentry stages and modes
+    {{"f2b46b0c", "3a26809a"}, {.batches = 8, .barricades = 3}},
+
+    // Chapter bosses
+    {{"979a6088", "fafcd82a"}, {.treasure = "hetuluoshu"}},
+    {{"b88c5bb7"}, {.treasure = "taipingyaoshu"}},
+};
+
+// The scripted enemies that are not the usual boss.
+const Row<int, EnemyType> kEnemyTypes[] = {
+    {{kBarricade}, {.speed = 0, .endurance = 25}},
+
+    // The prologue's boss and his soldiers
+    {{100}, {.health = 110, .endurance = 12}},
+    {{102, 103, 105}, kSoldier},
+
+    // Walking and casting bosses
+    {{100012522}, {.endurance = 100}},
+
+    // Bosses that come back
+
+    // Squads and carriers
+    {{220103, 220113, 240103, 240113, 1340103, 1340113, 1040005, 1050005}, kSoldier},
+
+    // Chapter bosses
+};
+
+const Row<Name, Timeline> kTimelines[] = {
+    {{"animation1"}, {3, 300}},
+    {{"animation2", "animation5", "animation6", "animation11"}, {2, 600}},
+};
+
+const Row<int, Boon> kBoons[] = {
+    {{3004, 3016, 3032, 22, 1002}, Boon::Healing},
+};
+
+}  // namespace
+
+double columnOf(double pathNo) {
+  constexpr double kColumns[] = {320, 230, 290, 350, 410};
+  constexpr double kBranchWidth = 100;
+  const double whole = std::floor(std::abs(pathNo));
+  const auto column = static_cast<std::size_t>(std::fmod(whole, std::size(kColumns)));
+  return kColumns[column] + (std::abs(pathNo) - whole) * kBranchWidth;
+}
+
+Point slotPoint(int towerSlot) {
+  constexpr Point kSlots[kTowerSlots] = {{110, 700}, {530, 700}, {110, 900}, {530, 900}, {110, 500},
+                                         {530, 500}, {110, 300}, {530, 300}, {320, 560}};
+  return towerSlot >= 1 && towerSlot <= kTowerSlots ? kSlots[towerSlot - 1] : Point{};
+}
+
+StagePlan planOf(Name scriptId) { return lookUp(kPlans, scriptId, StagePlan{}); }
+
+EnemyType scriptedEnemyType(int npcId) { return lookUp(kEnemyTypes, npcId, EnemyType{}); }
+
+Boon boonOf(int skillOrBuffId) { return lookUp(kBoons, skillOrBuffId, Boon::Haste); }
+
+// Powers run from 20 to 500000; their logarithm keeps a ballista from winning the fight alone.
+double sentryDamage(int power) { return 3 * std::log10(std::max(power, 1)); }
+
+Timeline timelineOf(Name animName) { return lookUp(kTimelines, animName, Timeline{2, 0}); }
+
+}  // namespace battlescript::headless

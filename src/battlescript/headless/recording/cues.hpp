@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "battlescript/core/event.hpp"
+#include "battlescript/core/time.hpp"
+#include "battlescript/headless/recording/answers.hpp"
+
+namespace battlescript::headless {
+
+/// All that cues may name for one host.
+struct Vocabulary {
+  std::vector<TableName> phases;
+  std::span<const TableName> otherTables;
+  std::span<const EventInfo> events;
+  std::span<const Query> queries;
+  std::optional<EventInfo> numberedCallback;  ///< may be cued with any number after its name
+};
+
+Vocabulary stageVocabulary();
+Vocabulary duelVocabulary();
+
+/// A value as a cue spells it.
+using Literal = std::variant<bool, double, std::string, Point>;
+
+struct EnterCue {
+  TableName phase;
+};
+
+struct FireCue {
+  std::optional<TableName> table;
+  std::string name;
+  EventInfo event;  ///< its name may lack the number that `name` has
+  std::vector<Literal> arguments;
+};
+
+struct AnswerCue {
+  std::string call;
+  Answer answer;
+};
+
+struct EndCue {};
+
+struct Cue {
+  BattleTime time;
+  std::variant<EnterCue, FireCue, AnswerCue, EndCue> what;
+};
+
+/// A literal that the reader has let pass as an argument. A text stays the literal's.
+Argument toArgument(const Literal& literal);
+
+/// Cues that cannot be played. The message reads `FILE:LINE: what is wrong`.
+class CueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Reads and checks all the cues, so that a bad one is found before anything is played. Throws `CueError`.
+std::vector<Cue> readCues(std::istream& in, Name fileName, const Vocabulary& vocabulary);
+
+}  // namespace battlescript::headless

@@ -1,0 +1,83 @@
+#include "battlescript/headless/recording/trace.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <ostream>
+
+namespace battlescript::headless {
+
+void CallText::write(bool flag) { text_ += flag ? "true" : "false"; }
+
+void CallText::write(int number) { text_ += fmt::format_int(number).c_str(); }
+
+void CallText::write(double number) {
+  std::array<char, 400> digits;  // enough for any double without an exponent
+  const double withoutMinusZero = number == 0 ? 0 : number;
+  text_.append(digits.data(),
+               std::to_chars(digits.begin(), digits.end(), withoutMinusZero, std::chars_format::fixed).ptr);
+}
+
+void CallText::write(Name text) {
+  text_ += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') text_ += '\\';
+    text_ += c;
+  }
+  text_ += '"';
+}
+
+void CallText::write(Point point) {
+  text_ += '(';
+  write(point.x);
+  text_ += ", ";
+  write(point.y);
+  text_ += ')';
+}
+
+void CallText::write(const Argument& argument) {
+  switch (argument.kind()) {
+    case Argument::Kind::Number: return write(argument.as<int>());
+    case Argument::Kind::Flag: return write(argument.as<bool>());
+    case Argument::Kind::Text: return write(argument.as<Name>());
+  }
+}
+
+namespace {
+
+std::string eventText(const Delivery& delivery) {
+  CallText call(delivery.handler);
+  for (const Argument& argument : delivery.arguments) call.add(argument);
+  return call.str();
+}
+
+}  // namespace
+
+void Trace::delivering(const Delivery& delivery) {
+  time_ = delivery.time;
+  script_ = delivery.script;
+  const auto sent = [this](const std::string& what) { writeLine(time_, script_, " ", what); };
+  switch (delivery.cause) {
+    case Delivery::Cause::Phase: return sent(fmt::format("enter {}", delivery.table));
+    case Delivery::Cause::Event: return sent(fmt::format("fire {}", eventText(delivery)));
+    case Delivery::Cause::AddressedEvent: return sent(fmt::format("fire {}.{}", delivery.table, eventText(delivery)));
+    case Delivery::Cause::Timer: return sent(fmt::format("timer {}.{}", delivery.table, delivery.handler));
+    case Delivery::Cause::StateChange: return;  // The call of ChangeState is its line.
+  }
+}
+
+void Trace::closed(BattleTime time, Name script) { writeLine(time, script, " ", "closed"); }
+
+void Trace::called(Name call) { writeLine(time_, script_, "   ", call); }
+
+void Trace::writeLine(BattleTime time, Name script, Name gap, Name what) {
+  const auto milliseconds = later(time, BattleTime(500)).count() / 1000;
+  fmt::memory_buffer line;
+  fmt::format_to(std::back_inserter(line), "{:4}.{:03} {}{}{}\n", milliseconds / 1000, milliseconds % 1000, script, gap,
+                 what);
+  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+}  // namespace battlescript::headless

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "battlescript/stage/host/pve.hpp"
+
+namespace battlescript::stage {
+
+// The last stages of the chapters, each with its boss.
+
+void addCasterBosses(StageRegistry& registry);
+
+}  // namespace battlescript::stage

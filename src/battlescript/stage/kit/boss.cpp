@@ -1,0 +1,41 @@
+#include "battlescript/stage/kit/boss.hpp"
+
+namespace battlescript::stage {
+
+void createBoss(Pve& pve, int npcId, Name boss, Point point, Spawn spawn) {
+  const auto table = spawn == Spawn::Round1 ? std::optional(State_Common) : std::nullopt;
+  pve.AddIndestructibleEnemy(npcId, boss, point.x, point.y, LoadEnemyCompleted, table);
+}
+
+void release(Pve& pve, Name boss, int path) {
+  pve.MakeDestructible(boss);
+  pve.MoveEnemyByPath(boss, path);
+  pve.ResumeWalk(boss);
+}
+
+void castAtBoss(Pve& pve, Name boss, int skillId) {
+  const Point point = pve.getEnemyPos(boss);
+  pve.CastSkillWithPos(skillId, point.x, point.y);
+}
+
+void seal(Pve& pve, const Slots& slots, double seconds) {
+  for (const int slot : slots) pve.FreezeTower(slot, seconds);
+}
+
+void sealWithEffect(Pve& pve, const Slots& slots, double seconds, int effectId) {
+  for (const int slot : slots) pve.FreezeTowerWihtEffect(slot, seconds, effectId);
+}
+
+void armWrapUp(Pve& pve, Name boss, WrapUp wrapUp) {
+  if (wrapUp != WrapUp::Unarmed) pve.RegEventEnemyDie(boss);
+}
+
+void defineWrapUp(StageTable& fight, WrapUp wrapUp) {
+  if (wrapUp != WrapUp::ClearField && wrapUp != WrapUp::ShakeOnly) return;
+  fight.on(EnemyDie, [wrapUp](Pve& pve) {
+    if (wrapUp == WrapUp::ClearField) pve.KillAllEnemy();
+    pve.Shake(18);
+  });
+}
+
+}  // namespace battlescript::stage

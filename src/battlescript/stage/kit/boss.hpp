@@ -1,0 +1,77 @@
+#pragma once
+
+#include "battlescript/core/short_list.hpp"
+#include "battlescript/stage/host/pve.hpp"
+
+namespace battlescript::stage {
+
+// The vocabulary of boss stages. Stages differ in which steps they guard and in the order of their calls, so each
+// word here is small, and a stage whose order is its own spells that out.
+
+inline constexpr int kHaste = 3024;
+inline constexpr int kSealSound = 10507;
+inline constexpr int kSealEffect = 10005;
+
+/// The enemy type of a chapter's final boss.
+constexpr int chapterBoss(int chapter) { return chapter * 100000 + 51091; }
+
+/// When a stage creates its boss: on entering the map, or as round 1 loads.
+enum class Spawn { OnEntry, Round1 };
+
+/// Has `create` run at that moment, and returns the table that is owed the load callback.
+template <HandlerFor<Pve> Fn>
+StageTable& defineSpawn(StageScript& script, Spawn spawn, Fn create) {
+  StageTable& entry = script.table(init_script);
+  if (spawn == Spawn::OnEntry) {
+    entry.on(Enter, create);
+    return entry;
+  }
+  StageTable& common = script.table(State_Common);
+  common.on(loudRoundRes, [create](Pve& pve, int round) {
+    if (round == 1) create(pve);
+  });
+  return common;
+}
+
+/// Creates a boss whose `LoadEnemyCompleted` goes to the table that `defineSpawn` returns.
+void createBoss(Pve& pve, int npcId, Name boss, Point point, Spawn spawn = Spawn::OnEntry);
+
+/// Has `step` run when that boss has loaded, and for no other name.
+template <HandlerFor<Pve> Fn>
+void onLoaded(StageTable& table, Name boss, Fn step) {
+  table.on(LoadEnemyCompleted, [boss, step](Pve& pve, Name name) {
+    if (name == boss) step(pve);
+  });
+}
+
+/// Makes a held boss destructible, puts him on his path and lets him walk.
+void release(Pve& pve, Name boss, int path);
+
+/// Reads the boss's point and casts a skill there.
+void castAtBoss(Pve& pve, Name boss, int skillId);
+
+using Slots = ShortList<int>;
+inline constexpr Slots kFirstFiveSlots{1, 2, 3, 4, 5};
+inline constexpr Slots kAllEightSlots{1, 2, 3, 4, 5, 6, 7, 8};
+
+/// Seals the towers on these slots, in this order, with the default look.
+void seal(Pve& pve, const Slots& slots, double seconds);
+
+/// Seals them with an effect on each.
+void sealWithEffect(Pve& pve, const Slots& slots, double seconds, int effectId = kSealEffect);
+
+/// What a stage does about its boss's death.
+enum class WrapUp {
+  ClearField,  ///< kills every enemy and shakes the screen
+  ShakeOnly,
+  Nothing,  ///< the death is armed, and nothing answers it
+  Unarmed,
+};
+
+/// Arms the boss's death, unless the stage leaves it unarmed.
+void armWrapUp(Pve& pve, Name boss, WrapUp wrapUp);
+
+/// Defines the answer to `EnemyDie`, if the stage has one.
+void defineWrapUp(StageTable& fight, WrapUp wrapUp);
+
+}  // namespace battlescript::stage

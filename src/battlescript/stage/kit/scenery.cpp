@@ -1,0 +1,21 @@
+#include "battlescript/stage/kit/scenery.hpp"
+
+namespace battlescript::stage {
+
+void addOverlay(Pve& pve, const Overlay& overlay) {
+  pve.AddSpine(overlay.spineId, "idle", true, 0, 0, overlay.node, overlay.layer);
+}
+
+void addBridgeMap(Pve& pve, Point bridgePoint) {
+  addOverlay(pve, kRiver);
+  pve.AddSpine(kBridgeSpine, "idle", false, bridgePoint.x, bridgePoint.y, kBridge, 0);
+}
+
+void addEightSeatMap(Pve& pve) {
+  addOverlay(pve, kWallFire);
+  pve.HideTowerSpaceWithoutEight();
+}
+
+void buildGuestTower(Pve& pve) { pve.BuildFakeTowerWithoutEight(kGuestSlot, 16302, 4000, 102, 0, 0, 0, false); }
+
+}  // namespace battlescript::stage

@@ -1,0 +1,34 @@
+#include "battlescript/stage/kit/signs.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+constexpr int kBannerSpine = 21065;
+constexpr Name kBanner = "111";
+constexpr int kArrowSpine = 21036;
+
+}  // namespace
+
+void defineTimedBanner(StageTable& fight, int layer) {
+  fight.on("Delay_a", [layer](Pve& pve) { pve.AddSpine(kBannerSpine, "idle", false, 320, 660, kBanner, layer); });
+  fight.on("Delay_b", [](Pve& pve) { pve.RemoveSpine(kBanner); });
+}
+
+void armTimedBanner(Pve& pve, double seconds) {
+  pve.RegEventDelayCustom(seconds, "Delay_a");
+  pve.RegEventDelayCustom(seconds + 2, "Delay_b");
+}
+
+void defineEntranceBanner(StageTable& fight, Name firstStep) {
+  fight.on("BossComeOn", [firstStep](Pve& pve) {
+    pve.AddSpine(kBannerSpine, "idle", false, 320, 780, kBanner, kBannerLayer);
+    pve.RegEventDelayCustom(2.3, firstStep);
+  });
+}
+
+void showArrow(Pve& pve, Name direction, Point point, int layer, Name node) {
+  pve.AddSpine(kArrowSpine, direction, true, point.x, point.y, node, layer);
+  pve.PlaySpineAddAnim(node, direction, true);
+}
+
+}  // namespace battlescript::stage

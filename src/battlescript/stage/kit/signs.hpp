@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battlescript/stage/host/pve.hpp"
+
+namespace battlescript::stage {
+
+// What a stage shows to warn the player: the boss-incoming banner in its two forms, and arrows at the edge of the map.
+
+inline constexpr int kBannerLayer = 50000;
+
+/// Defines "Delay_a", which shows the banner, and "Delay_b", which takes it away.
+void defineTimedBanner(StageTable& fight, int layer = kBannerLayer);
+
+/// Arms those two steps, for a banner that shows for 2 s from `seconds` on.
+void armTimedBanner(Pve& pve, double seconds);
+
+/// Defines "BossComeOn", which shows the banner for good and arms the boss's first step 2.3 s later.
+void defineEntranceBanner(StageTable& fight, Name firstStep);
+
+// The animations of an arrow, by where it points.
+inline constexpr Name kPointsLeft = "xiangzuo";
+inline constexpr Name kPointsRight = "xiangyou";
+inline constexpr Name kPointsDown = "xiangxia";
+inline constexpr Name kPointsUp = "xiangshang";
+
+inline constexpr Name kArrow = "zaoqiao";
+
+/// Shows an arrow until its node is removed.
+void showArrow(Pve& pve, Name direction, Point point, int layer, Name node = kArrow);
+
+}  // namespace battlescript::stage
