@@ -1,6 +1,11 @@
 #include "battlescript/stage/kit/boss.hpp"
 
 namespace battlescript::stage {
+namespace {
+
+constexpr double kClearDelay = 1.8;
+
+}  // namespace
 
 void createBoss(Pve& pve, int npcId, Name boss, Point point, Spawn spawn) {
   const auto table = spawn == Spawn::Round1 ? std::optional(State_Common) : std::nullopt;
@@ -31,11 +36,28 @@ void armWrapUp(Pve& pve, Name boss, WrapUp wrapUp) {
 }
 
 void defineWrapUp(StageTable& fight, WrapUp wrapUp) {
-  if (wrapUp != WrapUp::ClearField && wrapUp != WrapUp::ShakeOnly) return;
-  fight.on(EnemyDie, [wrapUp](Pve& pve) {
-    if (wrapUp == WrapUp::ClearField) pve.KillAllEnemy();
-    pve.Shake(18);
-  });
+  switch (wrapUp) {
+    case WrapUp::ClearField:
+      fight.on(EnemyDie, [](Pve& pve) {
+        pve.KillAllEnemy();
+        pve.Shake(kDeathShake);
+      });
+      break;
+    case WrapUp::ClearLater:
+      fight.on(EnemyDie, [](Pve& pve) { pve.RegEventDelayCustom(kClearDelay, "winwin"); });
+      fight.on("winwin", [](Pve& pve) { pve.KillAllEnemy(); });
+      break;
+    case WrapUp::ShakeAndClearLater:
+      fight.on(EnemyDie, [](Pve& pve) {
+        pve.Shake(kDeathShake);
+        pve.RegEventDelayCustom(kClearDelay, "win");
+      });
+      fight.on("win", [](Pve& pve) { pve.KillAllEnemy(); });
+      break;
+    case WrapUp::ShakeOnly: fight.on(EnemyDie, [](Pve& pve) { pve.Shake(kDeathShake); }); break;
+    case WrapUp::Nothing:
+    case WrapUp::Unarmed: break;
+  }
 }
 
 }  // namespace battlescript::stage

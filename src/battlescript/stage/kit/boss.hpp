@@ -9,6 +9,7 @@ namespace battlescript::stage {
 // word here is small, and a stage whose order is its own spells that out.
 
 inline constexpr int kHaste = 3024;
+inline constexpr int kDeathShake = 18;
 inline constexpr int kSealSound = 10507;
 inline constexpr int kSealEffect = 10005;
 
@@ -62,7 +63,9 @@ void sealWithEffect(Pve& pve, const Slots& slots, double seconds, int effectId =
 
 /// What a stage does about its boss's death.
 enum class WrapUp {
-  ClearField,  ///< kills every enemy and shakes the screen
+  ClearField,          ///< kills every enemy and shakes the screen
+  ClearLater,          ///< "winwin" kills every enemy 1.8 s later
+  ShakeAndClearLater,  ///< shakes the screen, and "win" kills every enemy 1.8 s later
   ShakeOnly,
   Nothing,  ///< the death is armed, and nothing answers it
   Unarmed,

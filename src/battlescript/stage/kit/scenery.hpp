@@ -33,6 +33,8 @@ inline constexpr Overlay kRiver      {22014, "shui2",         0};
 inline constexpr Overlay kRapids     {22015, "shui2",     18000};
 inline constexpr Overlay kLake       {22016, "shui2",       180};
 inline constexpr Overlay kMarsh      {22017, "shui2",       180};
+inline constexpr Overlay kBackdrop   {21003, "eeee",        200};
+inline constexpr Overlay kBackdropTop{22020, "eeewe",       210};
 // clang-format on
 
 void addOverlay(Pve& pve, const Overlay& overlay);
