@@ -9,6 +9,7 @@ namespace battlescript::stage {
 // word here is small, and a stage whose order is its own spells that out.
 
 inline constexpr int kHaste = 3024;
+inline constexpr int kHasteSound = 10504;
 inline constexpr int kDeathShake = 18;
 inline constexpr int kSealSound = 10507;
 inline constexpr int kSealEffect = 10005;
@@ -42,6 +43,14 @@ template <HandlerFor<Pve> Fn>
 void onLoaded(StageTable& table, Name boss, Fn step) {
   table.on(LoadEnemyCompleted, [boss, step](Pve& pve, Name name) {
     if (name == boss) step(pve);
+  });
+}
+
+/// Defines a step that first asks whether the boss lives. If he is dead it does nothing, which ends its chain.
+template <HandlerFor<Pve> Fn>
+void whileAlive(StageTable& table, Name boss, Name stepName, Fn step) {
+  table.on(stepName, [boss, step](Pve& pve) {
+    if (pve.isEnemyAlive(boss)) step(pve);
   });
 }
 

@@ -6,6 +6,12 @@ void addOverlay(Pve& pve, const Overlay& overlay) {
   pve.AddSpine(overlay.spineId, "idle", true, 0, 0, overlay.node, overlay.layer);
 }
 
+void swapBackdrop(Pve& pve) {
+  pve.RemoveSpine(kBackdrop.node);
+  addOverlay(pve, {21002, "qqqq", 200});
+  addOverlay(pve, {22021, "44", 20000});
+}
+
 void addBridgeMap(Pve& pve, Point bridgePoint) {
   addOverlay(pve, kRiver);
   pve.AddSpine(kBridgeSpine, "idle", false, bridgePoint.x, bridgePoint.y, kBridge, 0);

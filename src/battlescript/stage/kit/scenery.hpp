@@ -39,6 +39,9 @@ inline constexpr Overlay kBackdropTop{22020, "eeewe",       210};
 
 void addOverlay(Pve& pve, const Overlay& overlay);
 
+/// Replaces `kBackdrop` with the two overlays of a boss's second life. `kBackdropTop` stays.
+void swapBackdrop(Pve& pve);
+
 inline constexpr int kBridgeSpine = 21021;
 inline constexpr Name kBridge = "zaoqiao";
 inline constexpr Point kBridgePoint{0, 70};
