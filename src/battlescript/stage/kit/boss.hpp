@@ -13,6 +13,7 @@ inline constexpr int kHasteSound = 10504;
 inline constexpr int kDeathShake = 18;
 inline constexpr int kSealSound = 10507;
 inline constexpr int kSealEffect = 10005;
+inline constexpr Name kFireBallLayout = "pve/ui_effect/Boss_FireBall";
 
 /// The enemy type of a chapter's final boss.
 constexpr int chapterBoss(int chapter) { return chapter * 100000 + 51091; }

@@ -40,6 +40,11 @@ void defineGatedEnd(StageScript& script, const StoryList& closingStories) {
   if (!closingStories.empty()) end.on(StoryEnd, [](Pve& pve) { pve.FightEnd(); });
 }
 
+void defineEnding(StageScript& script, Ending ending, const StoryList& closingStories) {
+  if (ending == Ending::AtOnce) defineEndAtOnce(script);
+  if (ending == Ending::Gated) defineGatedEnd(script, closingStories);
+}
+
 void defineEmpty(StageScript& script, const TableList& tables) {
   for (const TableName table : tables) script.table(table);
 }

@@ -35,6 +35,16 @@ void defineEndAtOnce(StageScript& script);
 /// first, if there are any.
 void defineGatedEnd(StageScript& script, const StoryList& closingStories = {});
 
+/// Who closes a stage, for a family whose members differ in that.
+enum class Ending {
+  ByHost,  ///< the stage has no `State_End`
+  AtOnce,
+  Gated,
+};
+
+/// Defines that ending. Only a gated one shows the closing stories.
+void defineEnding(StageScript& script, Ending ending, const StoryList& closingStories = {});
+
 /// Defines tables that do nothing. They still become current, and so keep events from the table before them.
 void defineEmpty(StageScript& script, const TableList& tables);
 
