@@ -2,13 +2,14 @@
 
 JOBS ?= $(shell nproc)
 SCRIPT ?= ba0d7367
+BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true
 
 NEED := @scripts/need-packages
 TO_BUILD := g++ cmake ninja-build libfmt-dev libcli11-dev
 TO_TEST := $(TO_BUILD) libgtest-dev libgmock-dev
 TO_LINT := $(TO_TEST) libbenchmark-dev clang-format clang-tidy
 
-.PHONY: play build test bench lint format clean
+.PHONY: play build test bench check-package lint format clean
 .NOTPARALLEL:
 
 play: build
@@ -24,6 +25,16 @@ test:
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test --parallel $(JOBS)
+
+bench:
+	$(NEED) $(TO_BUILD) libbenchmark-dev
+	cmake --preset bench
+	cmake --build --preset bench
+	build/release/battlescript_bench $(BENCH_FLAGS)
+
+check-package: build
+	$(NEED) clang
+	scripts/check-package
 
 lint:
 	$(NEED) $(TO_LINT)

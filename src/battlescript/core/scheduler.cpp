@@ -6,25 +6,6 @@
 
 namespace battlescript {
 
-// One stretch of running handlers. Unless it is finished, an exception cut it short.
-class Scheduler::Turn {
- public:
-  explicit Turn(Scheduler& scheduler) : scheduler_(scheduler) { scheduler_.state_ = State::Running; }
-  Turn(const Turn&) = delete;
-  Turn& operator=(const Turn&) = delete;
-
-  ~Turn() {
-    scheduler_.calling_ = nullptr;
-    scheduler_.state_ = outcome_;
-  }
-
-  void finish() { outcome_ = State::Idle; }
-
- private:
-  Scheduler& scheduler_;
-  State outcome_ = State::Interrupted;
-};
-
 Scheduler::Scheduler(Host& host) : host_(&host) {
   assert(host.scheduler_ == nullptr && "a host has one runtime");
   host.scheduler_ = this;
@@ -53,8 +34,8 @@ std::shared_ptr<ScriptBase> Scheduler::share(const ScriptBase& script) const {
   return *std::find_if(scripts_.begin(), scripts_.end(), [&script](const auto& each) { return each.get() == &script; });
 }
 
-inline void Scheduler::deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table,
-                               const EventInfo& event, const Argument* arguments) {
+void Scheduler::deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table, const EventInfo& event,
+                        const Argument* arguments) {
   const detail::Handler handler = table != nullptr ? table->handler(event) : detail::Handler{};
   if (observer_ != nullptr) [[unlikely]] {
     observer_->delivering({now_, script.id(), cause, (table != nullptr ? table->name() : name).text, event.name,
@@ -81,18 +62,6 @@ void Scheduler::enter(ScriptBase& script, Cause cause, TableName name) {
   deliver(script, cause, name, table, Enter, nullptr);
 }
 
-// The common case, an event for the current table while nothing else is going on, skips the queue.
-void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Argument* arguments) {
-  if (state_ != State::Idle) [[unlikely]] {
-    post(script, Cause::Event, {}, event, arguments);
-    return;
-  }
-  Turn turn(*this);
-  deliver(script, Cause::Event, {}, script.current_, event, arguments);
-  if (someScriptClosed_ || waitingEnd_ != 0 || now_ != target_ || timers_.nextDue() <= now_) catchUp();
-  turn.finish();
-}
-
 void Scheduler::post(ScriptBase& script, Cause cause, TableName table, const EventInfo& event,
                      const Argument* arguments) {
   if (waitingEnd_ == waiting_.size()) waiting_.emplace_back();
@@ -115,10 +84,12 @@ void Scheduler::post(ScriptBase& script, Cause cause, TableName table, const Eve
 void Scheduler::close(ScriptBase& script) {
   script.closed_ = true;
   someScriptClosed_ = true;
+  workLeft_ = true;
   if (state_ != State::Running) retireClosedScripts();
 }
 
 void Scheduler::run() {
+  workLeft_ = true;
   if (state_ == State::Running) return;
   Turn turn(*this);
   catchUp();
@@ -143,6 +114,7 @@ void Scheduler::catchUp() {
   }
   now_ = target_;
   waitingFront_ = waitingEnd_ = 0;
+  workLeft_ = false;
 }
 
 void Scheduler::deliverWaiting() {
@@ -175,6 +147,7 @@ void Scheduler::retireClosedScripts() {
 void Host::RegEventDelayCustom(double seconds, Name handlerName) {
   if (scheduler_ == nullptr || scheduler_->calling_ == nullptr) return;
   scheduler_->timers_.add(later(scheduler_->now_, fromSeconds(seconds)), scheduler_->calling_->step(handlerName));
+  scheduler_->workLeft_ = true;
 }
 
 void Host::armSeries(double interval, int count, double firstDelay, TableName table, Name handlerName) {
@@ -182,6 +155,7 @@ void Host::armSeries(double interval, int count, double firstDelay, TableName ta
   if (TableBase* target = scheduler_->calling_->owner().find(table)) {
     scheduler_->timers_.addSeries(later(scheduler_->now_, fromSeconds(firstDelay)), fromSeconds(interval), count,
                                   target->step(handlerName));
+    scheduler_->workLeft_ = true;
   }
 }
 

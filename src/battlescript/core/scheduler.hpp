@@ -89,6 +89,7 @@ class Scheduler {
   Host* host_;
   Observer* observer_ = nullptr;
   State state_ = State::Idle;
+  bool workLeft_ = false;  // a handler has done something that `catchUp` must look at
   bool someScriptClosed_ = false;
   TableBase* calling_ = nullptr;  // the table whose handler runs
   BattleTime now_{};
@@ -101,5 +102,39 @@ class Scheduler {
   std::size_t waitingFront_ = 0;
   std::size_t waitingEnd_ = 0;
 };
+
+// One stretch of running handlers. Unless it is finished, an exception cut it short.
+class Scheduler::Turn {
+ public:
+  explicit Turn(Scheduler& scheduler) : scheduler_(scheduler) { scheduler_.state_ = State::Running; }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+  ~Turn() {
+    scheduler_.calling_ = nullptr;
+    scheduler_.state_ = outcome_;
+  }
+
+  void finish() { outcome_ = State::Idle; }
+
+ private:
+  Scheduler& scheduler_;
+  State outcome_ = State::Interrupted;
+};
+
+// The common case, an event for the current table while nothing runs and nobody watches, skips the queue.
+inline void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Argument* arguments) {
+  if (state_ != State::Idle || observer_ != nullptr) [[unlikely]] {
+    return post(script, Cause::Event, {}, event, arguments);
+  }
+  TableBase* table = script.current_;
+  const detail::Handler handler = table != nullptr ? table->handler(event) : detail::Handler{};
+  if (!handler) return;
+  Turn turn(*this);
+  calling_ = table;
+  handler(*host_, arguments);
+  if (workLeft_) catchUp();
+  turn.finish();
+}
 
 }  // namespace battlescript

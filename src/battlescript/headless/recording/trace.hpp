@@ -65,7 +65,7 @@ class Trace : public Observer {
   void closed(BattleTime time, Name script) override;
 
   /// A call made by the handler that was delivered to last.
-  void called(Name call);
+  virtual void called(Name call);
 
  private:
   void writeLine(BattleTime time, Name script, Name gap, Name what);

@@ -1,0 +1,111 @@
+#include "cli/program.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/transcript.hpp"
+
+namespace battlescript::test {
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome run(std::vector<const char*> arguments, const std::string& input = "") {
+  arguments.insert(arguments.begin(), "battlescript");
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = cli::run(arguments, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(Program, TurnsCuesIntoATraceByteForByte) {
+  const Outcome outcome = run({"play", "ba0d7367", "--cues", "-"}, R"(
+0     enter init_script
+0.1   fire LoadEnemyCompleted("zj")
+0.1   answer getEnemyPos("zj") = (380, 960)
+10    enter State_Begin
+16    enter State_End
+20    end
+)");
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ("\n" + outcome.out, R"(
+   0.000 ba0d7367 enter init_script
+   0.000 ba0d7367   AddIndestructibleEnemy(651091, "zj", 380, 960, "LoadEnemyCompleted")
+   0.100 ba0d7367 fire LoadEnemyCompleted("zj")
+   0.100 ba0d7367   PauseWalk("zj")
+   0.100 ba0d7367   AddEnemyPreview(651091, 1)
+  10.000 ba0d7367 enter State_Begin
+  10.000 ba0d7367   RegEventEnemyDie("zj")
+  10.000 ba0d7367   RegEventDelayCustom(5, "Delay_1")
+  15.000 ba0d7367 timer State_Begin.Delay_1
+  15.000 ba0d7367   PlayCustomAction("zj", "skilla")
+  15.000 ba0d7367   RegEventDelayCustom(0.5, "Delay_2")
+  15.500 ba0d7367 timer State_Begin.Delay_2
+  15.500 ba0d7367   getEnemyPos("zj") = (380, 960)
+  15.500 ba0d7367   PlayCustomAction("zj", "skilla")
+  15.500 ba0d7367   CastSkillWithPos(3024, 380, 960)
+  15.500 ba0d7367   RegEventDelayCustom(8, "Delay_3")
+  16.000 ba0d7367 enter State_End
+  16.000 ba0d7367   FightEnd()
+  16.000 ba0d7367 closed
+)");
+}
+
+TEST(Program, PlaysEachIdFromTimeZeroInTheWayAskedFor) {
+  const Outcome outcome = run({"play", "0eea5a48", "--replay", "02d4296e"});
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_THAT(outcome.out, HasSubstr("isGateClear() = true"));
+  EXPECT_THAT(outcome.out, HasSubstr("0eea5a48 closed\n   0.000 02d4296e enter init_script"));
+  EXPECT_THAT(run({"play", "ba0d7367", "--lose"}).out, Not(HasSubstr("fire EnemyDie")));
+}
+
+TEST(Program, ListsAndExplainsItself) {
+  EXPECT_THAT(run({"list"}).out, HasSubstr("\nba0d7367 stage caster-boss\n"));
+  for (const Outcome& help : {run({"--help"}), run({"play", "--help"})}) {
+    EXPECT_EQ(help.code, 0);
+    EXPECT_THAT(help.out, HasSubstr("--cues FILE"));
+  }
+}
+
+TEST(Program, AnswersBadUseWithAMessageAndNoTrace) {
+  const std::string badCues = ::testing::TempDir() + "bad.cues";
+  std::ofstream(badCues) << "0 enter init_script\n1 dance\n";
+  const struct {
+    std::vector<const char*> arguments;
+    std::string message;
+  } cases[] = {
+      {{}, "subcommand"},
+      {{"dance"}, "--help"},
+      {{"list", "more"}, "more"},
+      {{"play"}, "needs a script's id"},
+      {{"play", "ba0d7367", "nonesuch"}, "no script has the id 'nonesuch'"},
+      {{"play", "ba0d7367", "--fast"}, "--fast"},
+      {{"play", "ba0d7367", "--all"}, "--all"},
+      {{"play", "ba0d7367", "--cues"}, "--cues"},
+      {{"play", "ba0d7367", "--cues", "-", "--lose"}, "--lose"},
+      {{"play", "ba0d7367", "3c0c3230", "--cues", "-"}, "one script"},
+      {{"play", "ba0d7367", "--cues", ""}, "No such file"},
+      {{"play", "ba0d7367", "--cues", "/no/such/file"}, "/no/such/file: No such file"},
+      {{"play", "ba0d7367", "--cues", "/"}, "/:1: the file cannot be read"},
+      {{"play", "ba0d7367", "--cues", "/dev/zero"}, "/dev/zero:1: the line is longer"},
+      {{"play", "ba0d7367", "--cues", badCues.c_str()}, badCues + ":2: "},
+  };
+  for (const auto& [arguments, message] : cases) {
+    SCOPED_TRACE(message);
+    const Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_THAT(outcome.err, HasSubstr(message));
+  }
+}
+
+}  // namespace
+}  // namespace battlescript::test

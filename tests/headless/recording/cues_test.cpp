@@ -1,0 +1,122 @@
+#include "battlescript/headless/recording/cues.hpp"
+
+#include <sstream>
+#include <string>
+
+#include "battlescript/headless/recording/trace.hpp"
+#include "support/transcript.hpp"
+
+namespace battlescript::test {
+namespace {
+
+using namespace headless;
+using namespace std::string_literals;
+
+std::string complaintAbout(const std::string& cues, const Vocabulary& vocabulary) {
+  std::istringstream in(cues);
+  try {
+    readCues(in, "file", vocabulary);
+  } catch (const CueError& error) {
+    return error.what();
+  }
+  return "none";
+}
+
+struct BadCase {
+  std::string cue;
+  std::string message;
+};
+
+void expectComplaints(const Vocabulary& vocabulary, const std::vector<BadCase>& cases) {
+  for (const auto& [cue, message] : cases) {
+    const std::string complaint = complaintAbout("# a comment\n\n1 end\n" + cue, vocabulary);
+    EXPECT_THAT(complaint, ::testing::AllOf(StartsWith("file:4: "), HasSubstr(message))) << cue.substr(0, 60);
+  }
+}
+
+TEST(Cues, EachFaultIsReportedWithItsLine) {
+  expectComplaints(stageVocabulary(), {
+                                          {"enter init_script", "expected a time"},
+                                          {"nan end", "expected a time"},
+                                          {"2end", "expected a time"},
+                                          {"1.5.5 end", "expected a time"},
+                                          {"inf end", "out of range"},
+                                          {"1e999 end", "out of range"},
+                                          {"0.5 end", "goes back from 1 to 0.5"},
+                                          {"86400.001 end", "later than a day"},
+                                          {"2", "but the cue ends"},
+                                          {"2 dance", "expected enter, fire, answer or end"},
+                                          {"2 end now", "expected the end of the cue"},
+                                          {"2 enter State_Common", "'State_Common' is no phase"},
+                                          {"2 enter State_Begin_01", "is no phase"},
+                                          {"2 enter SkillStart", "is no phase"},
+                                          {"2 fire Delay_1()", "is no event"},
+                                          {"2 fire Enter()", "is no event"},
+                                          {"2 fire StoryEnd1(1)", "is no event"},
+                                          {"2 fire Nowhere.StoryEnd(1)", "is no table"},
+                                          {"2 fire StoryEnd()", "takes 1 argument, not 0"},
+                                          {"2 fire EnemyAllDie(1)", "takes 0 arguments, not 1"},
+                                          {"2 fire StoryEnd(1", "expected ')'"},
+                                          {"2 fire StoryEnd(1,)", "expected a number"},
+                                          {"2 fire StoryEnd(1.5)", "must be a whole number"},
+                                          {"2 fire StoryEnd(4000000000)", "must be a whole number"},
+                                          {"2 fire StoryEnd(nan)", "expected a number"},
+                                          {"2 fire EnemyDie(zj)", "expected a number"},
+                                          {"2 fire EnemyDie(1)", "must be a text"},
+                                          {"2 fire GuideStepEnd(true)", "must be a text or a whole number"},
+                                          {R"(2 fire EnemyDie("zj)", "closing quote"},
+                                          {R"(2 fire EnemyDie("zj\)", "closing quote"},
+                                          {R"(2 fire EnemyDie("z\n"))", "only the escapes"},
+                                          {"2 answer PlaySound(1) = 2", "is no query"},
+                                          {"2 answer isWin()", "expected '='"},
+                                          {"2 answer isWin() = 1", "must be true or false"},
+                                          {"2 answer bFirstConsumeTaked() = 0.5", "must be a whole number"},
+                                          {"2 answer getMasterHP() = true", "must be a number"},
+                                          {"2 answer getMasterHP() = " + std::string(40, '9'), "out of range"},
+                                          {"2 answer getTowerPos(1) = 5", "must be a point"},
+                                          {"2 answer getTowerPos(1) = (1, nan)", "expected a point's y"},
+                                          {"2 answer getTowerPos((1, 2)) = (1, 2)", "must be a whole number"},
+                                          {"2 end \0"s, "not UTF-8"},
+                                          {"2 end # \xff\xfe", "not UTF-8"},
+                                          {"2 end # \xe5\xa4", "not UTF-8"},
+                                          {"2 end" + std::string(100000, ' '), "longer than"},
+                                      });
+  expectComplaints(duelVocabulary(), {
+                                         {"2 enter startFightTwo", "is no phase"},
+                                         {R"(2 fire LoadEnemyCompleted("zj"))", "is no event"},
+                                         {"2 fire onFightEvent(1, 0, 1)", "must be true or false"},
+                                         {"2 answer isWin() = true", "is no query"},
+                                     });
+}
+
+TEST(Cues, WhateverTheHostMaySendIsShownWhetherOrNotTheScriptHandlesIt) {
+  const Transcript play = cued("02d4296e",
+                               "0\tenter State_End  # no such table, so it stays open\r\n"
+                               R"(1 fire State_Begin_02 . EnemyDie ( "张 \"#\\" )
+                                  2 fire LoadEnemyCompleted77("")
+                                  3 fire GuideStepEnd(-5)
+                                  86400 fire PvpEnd())");
+  std::vector<std::string> texts;
+  for (const auto& line : play.lines()) texts.push_back(line.text);
+  EXPECT_THAT(texts, ElementsAre("enter State_End", R"(fire State_Begin_02.EnemyDie("张 \"#\\"))",
+                                 R"(fire LoadEnemyCompleted77(""))", "fire GuideStepEnd(-5)", "fire PvpEnd()"));
+}
+
+TEST(Cues, AnAnswerHoldsForItsArgumentsFromAfterTheTimersOfItsInstant) {
+  const Transcript play = cued("ba0d7367", R"(
+      0    enter State_Begin
+      0    answer isEnemyAlive("another") = false
+      5.5  answer getEnemyPos("zj") = (0.25, -7)
+      37.5 end)");
+  EXPECT_THAT(play.calls("CastSkillWithPos"),
+              ElementsAre("CastSkillWithPos(3024, 0, 0)", "CastSkillWithPos(3024, 0.25, -7)"));
+  EXPECT_THAT(play.calls("FreezeTower"), SizeIs(4));
+}
+
+TEST(Trace, WritesNumbersInTheirShortestFormWithoutAnExponent) {
+  EXPECT_EQ(CallText("f", 5.0, 0.076923, 500000.0, 1e-7, 1e21, -0.0, Point{-1, 0.1}).str(),
+            "f(5, 0.076923, 500000, 0.0000001, 1000000000000000000000, 0, (-1, 0.1))");
+}
+
+}  // namespace
+}  // namespace battlescript::test
