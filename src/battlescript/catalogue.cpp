@@ -20,12 +20,17 @@ stage::StageRegistry stages() {
   stage::addSceneryStages(registry);
 
   // boss/
+  stage::addHeightSealers(registry);
+  stage::addTwoFormBosses(registry);
+  stage::addTwoGenerals(registry);
 
   // sentry/
 
   // modes/
 
   // chapter/
+  stage::addFirstChapterBoss(registry);
+  stage::addSealCasters(registry);
   stage::addCasterBosses(registry);
 
   return registry;

@@ -33,6 +33,8 @@ const Row<Name, StagePlan> kPlans[] = {
     {{"b96d55a2"}, {.batches = 25, .batchInterval = 3}},
 
     // Bosses that come back
+    {{"892bf10e", "b200a872"}, {.batchInterval = 25}},  // the fifth batch starts after the swap
+    {{"f4bce4d2", "9417759f", "c47c52e7", "a820d6c8"}, {.rounds = 2}},
 
     // Sentry stages and modes
     {{"f2b46b0c", "3a26809a"}, {.batches = 8, .barricades = 3}},
@@ -54,6 +56,9 @@ const Row<int, EnemyType> kEnemyTypes[] = {
     {{100012522}, {.endurance = 100}},
 
     // Bosses that come back
+    {{200059998, 200110514}, {.endurance = 25, .revivesAfter = 3}},
+    {{359991, 200120598}, {.revivesAfter = 3}},
+    {{351091, 1551091, 2151091, 3251091, 3851091, 4351091, 5351091}, {.revivesAfter = 5}},
 
     // Squads and carriers
     {{220103, 220113, 240103, 240113, 1340103, 1340113, 1040005, 1050005}, kSoldier},

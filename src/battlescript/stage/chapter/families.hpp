@@ -7,5 +7,7 @@ namespace battlescript::stage {
 // The last stages of the chapters, each with its boss.
 
 void addCasterBosses(StageRegistry& registry);
+void addFirstChapterBoss(StageRegistry& registry);
+void addSealCasters(StageRegistry& registry);
 
 }  // namespace battlescript::stage
