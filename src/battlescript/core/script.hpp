@@ -119,26 +119,26 @@ class Table : public TableBase {
 
   /// What happens when the table is entered.
   template <HandlerFor<H> Fn>
-  void on(const EnterEvent& enter, Fn handler) {
-    define(enter, erase(std::move(handler)));
+  void on(const EnterEvent& enter, Fn fn) {
+    define(enter, erase(std::move(fn)));
   }
 
   /// What happens on an event of the host.
   template <class... Params, HandlerFor<H, Params...> Fn>
-  void on(const Event<H, Params...>& event, Fn handler) {
-    define(event, erase(std::move(handler)));
+  void on(const Event<H, Params...>& event, Fn fn) {
+    define(event, erase(std::move(fn)));
   }
 
   /// What happens when a timer of that name, armed by a handler of this table, falls due.
   template <HandlerFor<H> Fn>
-  void on(Name stepName, Fn handler) {
-    define(stepName, erase(std::move(handler)));
+  void on(Name stepName, Fn fn) {
+    define(stepName, erase(std::move(fn)));
   }
 
  private:
   template <class Fn>
-  detail::Handler erase(Fn handler) {
-    return {&detail::TakesOf<Fn>::template call<Fn>, &owner().keep(std::move(handler))};
+  detail::Handler erase(Fn fn) {
+    return {&detail::TakesOf<Fn>::template call<Fn>, &owner().keep(std::move(fn))};
   }
 };
 
