@@ -38,6 +38,10 @@ stage::StageRegistry stages() {
 
 duel::DuelRegistry duelFlows() {
   duel::DuelRegistry registry;
+  duel::addHooks(registry);
+  duel::addOpeningCharge(registry);
+  duel::addTacticOpeners(registry);
+  duel::addSecondDuels(registry);
   return registry;
 }
 
