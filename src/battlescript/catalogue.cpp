@@ -23,6 +23,9 @@ stage::StageRegistry stages() {
   stage::addHeightSealers(registry);
   stage::addTwoFormBosses(registry);
   stage::addTwoGenerals(registry);
+  stage::addAuraBossesWithArchers(registry);
+  stage::addAuraBossWithDrops(registry);
+  stage::addBuffingWalkers(registry);
 
   // sentry/
 
@@ -32,6 +35,9 @@ stage::StageRegistry stages() {
   stage::addFirstChapterBoss(registry);
   stage::addSealCasters(registry);
   stage::addCasterBosses(registry);
+  stage::addDancerBosses(registry);
+  stage::addShieldBoss(registry);
+  stage::addWalkingSkillBosses(registry);
 
   return registry;
 }

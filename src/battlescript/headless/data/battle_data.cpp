@@ -39,7 +39,8 @@ const Row<Name, StagePlan> kPlans[] = {
     // Sentry stages and modes
     {{"f2b46b0c", "3a26809a"}, {.batches = 8, .barricades = 3}},
 
-    // Chapter bosses
+    // Buffing, aura and treasure bosses
+    {{"4855a6bf", "689b4bcb"}, {.rounds = 2}},
     {{"979a6088", "fafcd82a"}, {.treasure = "hetuluoshu"}},
     {{"b88c5bb7"}, {.treasure = "taipingyaoshu"}},
 };
@@ -63,7 +64,8 @@ const Row<int, EnemyType> kEnemyTypes[] = {
     // Squads and carriers
     {{220103, 220113, 240103, 240113, 1340103, 1340113, 1040005, 1050005}, kSoldier},
 
-    // Chapter bosses
+    // Buffing, aura and treasure bosses
+    {{200020510, 200030511}, {.endurance = 130}},
 };
 
 const Row<Name, Timeline> kTimelines[] = {

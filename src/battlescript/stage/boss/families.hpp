@@ -9,5 +9,8 @@ namespace battlescript::stage {
 void addHeightSealers(StageRegistry& registry);
 void addTwoFormBosses(StageRegistry& registry);
 void addTwoGenerals(StageRegistry& registry);
+void addAuraBossesWithArchers(StageRegistry& registry);
+void addAuraBossWithDrops(StageRegistry& registry);
+void addBuffingWalkers(StageRegistry& registry);
 
 }  // namespace battlescript::stage

@@ -9,5 +9,8 @@ namespace battlescript::stage {
 void addCasterBosses(StageRegistry& registry);
 void addFirstChapterBoss(StageRegistry& registry);
 void addSealCasters(StageRegistry& registry);
+void addDancerBosses(StageRegistry& registry);
+void addShieldBoss(StageRegistry& registry);
+void addWalkingSkillBosses(StageRegistry& registry);
 
 }  // namespace battlescript::stage

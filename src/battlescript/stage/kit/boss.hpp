@@ -13,6 +13,8 @@ inline constexpr int kHasteSound = 10504;
 inline constexpr int kDeathShake = 18;
 inline constexpr int kSealSound = 10507;
 inline constexpr int kSealEffect = 10005;
+inline constexpr int kCastSound = 10502;
+inline constexpr int kArmyBuff = 22;  ///< what a boss hands out after his action "skillb"
 inline constexpr Name kFireBallLayout = "pve/ui_effect/Boss_FireBall";
 
 /// The enemy type of a chapter's final boss.

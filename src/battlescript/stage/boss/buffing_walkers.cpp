@@ -1,0 +1,153 @@
+#include <optional>
+
+#include "battlescript/stage/boss/families.hpp"
+#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/boss_skills.hpp"
+#include "battlescript/stage/kit/sentries.hpp"
+#include "battlescript/stage/kit/signs.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+// Three kinds of boss who hand out a buff again and again. The battle host ends their fights.
+
+constexpr Name kBoss = "boss1";
+constexpr Name kCallToSurrender = "劝尔识相，束手就擒！";
+
+// The walking buffer walks from the start, with skill A every 12 s and skill B at height 350.
+
+constexpr int kWalkingBuffer = 459991;
+constexpr Name kWalkingStages[] = {"5f6fbabb", "0f914ec0", "beab4925"};
+
+void defineWalking(StageScript& script) {
+  StageTable& entry = script.table(init_script);
+  entry.on(Enter, [](Pve& pve) {
+    pve.AddEnemyPreview(kWalkingBuffer, 1);
+    createBoss(pve, kWalkingBuffer, kBoss, {320, 960});
+  });
+  onLoaded(entry, kBoss, [](Pve& pve) {
+    pve.PauseWalk(kBoss);
+    pve.insertYEvent(kBoss, 350);
+  });
+
+  BusyFlags& flags = script.keep(BusyFlags{});
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [&flags](Pve& pve) {
+    pve.ResumeWalk(kBoss);
+    release(pve, kBoss, 1);
+    armSkillA(pve, 12);
+    flags = {};
+  });
+  defineWalkingSkillA(fight, kBoss, flags);
+  defineSkillB(fight, kBoss, flags);
+}
+
+// The held buffer uses skill A every 16 s where he stands, and walks 6 s after the fifth batch has started.
+
+struct TimedSeal {
+  double seconds = 0;
+  Name step;
+  Slots slots;
+};
+
+struct HeldStage {
+  Name id;
+  int npcId;
+  Point point;
+  Name shout;
+  std::optional<RollingLog> log;
+  ShortList<TimedSeal> seals;
+};
+
+constexpr HeldStage kHeldStages[] = {
+    {.id = "16e881a5", .npcId = 200020510, .point = {320, 1080}, .shout = kCallToSurrender},
+    {.id = "348b0e0a",
+     .npcId = 200030511,
+     .point = {380, 1025},
+     .shout = "需我亲自出马！",
+     .log = kEmberLog,
+     .seals = {{25, "skill1", {1, 2, 4, 7}},
+               {65, "skill2", {1, 5, 3, 8}},
+               {105, "skill3", {2, 3, 4, 8}},
+               {145, "skill4", {3, 4, 5, 8}},
+               {185, "skill5", {1, 3, 4, 8}}}},
+};
+
+void defineHeld(StageScript& script, const HeldStage& stage) {
+  // Nothing answers his load callback: he has no path yet, and is held when the fight starts.
+  script.table(init_script).on(Enter, [&stage](Pve& pve) {
+    pve.AddEnemyPreview(stage.npcId, 1);
+    if (stage.log) addRollingLog(pve, *stage.log, 300);
+    createBoss(pve, stage.npcId, kBoss, stage.point);
+  });
+
+  BusyFlags& flags = script.keep(BusyFlags{});
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [&stage, &flags](Pve& pve) {
+    pve.RegEventEnemyDie(kBoss);
+    pve.PauseWalk(kBoss);
+    armSkillA(pve, 16);
+    pve.RegEventDelayCustom(154, "shout1");
+    for (const TimedSeal& timed : stage.seals) pve.RegEventDelayCustom(timed.seconds, timed.step);
+    flags = {};
+  });
+  defineHeldSkillA(fight, kBoss, flags);
+  fight.on(onRoundBatchStart, [](Pve& pve, int /*round*/, int batch) {
+    if (batch == 5) pve.RegEventDelayCustom(6, "come_on");
+  });
+  defineLateRelease(fight, kBoss, 1, flags);
+  fight.on("shout1", [&stage](Pve& pve) { pve.ShoutOnMap(stage.shout, stage.point.x, stage.point.y, 4); });
+  for (const TimedSeal& timed : stage.seals) {
+    whileAlive(fight, kBoss, timed.step, [&timed](Pve& pve) { sealWithEffect(pve, timed.slots, 7); });
+  }
+  defineWrapUp(fight, WrapUp::ClearField);
+}
+
+// The banner buffer buffs each of the first four batches where he stands, and follows the fifth under a banner.
+
+constexpr int kBannerBuffer = 200180599;
+
+void defineBanner(StageScript& script) {
+  StageTable& entry = script.table(init_script);
+  entry.on(Enter, [](Pve& pve) {
+    createBoss(pve, kBannerBuffer, kBoss, {320, 1080});
+    pve.PlayCustomAction(kBoss, "idle");
+  });
+  onLoaded(entry, kBoss, [](Pve& pve) {
+    pve.PauseWalk(kBoss);
+    pve.AddEnemyPreview(kBannerBuffer, 1);
+  });
+
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [](Pve& pve) {
+    pve.RegEventEnemyDie(kBoss);
+    pve.RegEventDelayCustom(10, "Delay_1");
+  });
+  fight.on(onRoundBatchStart, [](Pve& pve, int /*round*/, int batch) {
+    if (batch >= 2 && batch <= 4) pve.RegEventDelayCustom(10, "Delay_1");
+    if (batch == 5) pve.RegEventDelayCustom(5, "BossComeOn");
+  });
+  whileAlive(fight, kBoss, "Delay_1", [](Pve& pve) {
+    pve.PlayCustomAction(kBoss, "skillb");
+    pve.RegEventDelayCustom(1.6, "Delay_2");
+  });
+  fight.on("Delay_2", [](Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); });
+  defineEntranceBanner(fight, "come_on");
+  fight.on("come_on", [](Pve& pve) {
+    release(pve, kBoss, 2);
+    pve.Shout(kBoss, kCallToSurrender, 35, -40);
+    pve.RegEventDelayCustom(1, "rewalk");
+  });
+  fight.on("rewalk", [](Pve& pve) { pve.ResumeWalk(kBoss); });
+  defineWrapUp(fight, WrapUp::ClearField);
+}
+
+}  // namespace
+
+void addBuffingWalkers(StageRegistry& registry) {
+  for (const Name id : kWalkingStages) registry.add("walking-buffer", id, defineWalking);
+  registry.add("held-buffer", kHeldStages, defineHeld);
+  registry.add("banner-buffer", "0f715ebc", defineBanner);
+}
+
+}  // namespace battlescript::stage

@@ -1,0 +1,61 @@
+#include "battlescript/stage/chapter/families.hpp"
+#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/phases.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+// The boss of chapter 5, who never stops walking: twice he raises a shield, and twice he hands out a buff.
+
+constexpr Name kBoss = "boss1";
+constexpr int kBossType = 559991;  // not `chapterBoss(5)`
+
+void raiseShield(Pve& pve) { pve.Shield(kBoss, 7); }
+void windUp(Pve& pve) { pve.PlayCustomAction(kBoss, "skillb"); }
+void handOutBuff(Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); }
+
+struct Step {
+  double seconds;
+  Name name;
+  void (*act)(Pve&);
+};
+
+// clang-format off
+constexpr Step kTimetable[] = {
+    { 6,   "delay_rwalk1",  raiseShield},
+    {37,   "delay_rwalk4",  windUp},
+    {38.5, "delay_rwalk5",  handOutBuff},
+    {40,   "delay_rwalk10", raiseShield},
+    {56,   "delay_rwalk8",  windUp},
+    {57.6, "delay_rwalk9",  handOutBuff},
+};
+// clang-format on
+
+void define(StageScript& script) {
+  StageTable& entry = script.table(init_script);
+  entry.on(Enter, [](Pve& pve) {
+    pve.AddEnemyPreview(kBossType, 1);
+    createBoss(pve, kBossType, kBoss, {370, 1025});
+  });
+  onLoaded(entry, kBoss, [](Pve& pve) { pve.PauseWalk(kBoss); });
+
+  defineIntro(script, {110550304});
+
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [](Pve& pve) {
+    pve.ResumeWalk(kBoss);
+    pve.RegEventEnemyDie(kBoss);
+    release(pve, kBoss, 2);
+    for (const Step& step : kTimetable) pve.RegEventDelayCustom(step.seconds, step.name);
+  });
+  for (const Step& step : kTimetable) whileAlive(fight, kBoss, step.name, step.act);
+  defineWrapUp(fight, WrapUp::ClearField);
+
+  defineEndAtOnce(script);
+}
+
+}  // namespace
+
+void addShieldBoss(StageRegistry& registry) { registry.add("shield-boss", "5c672605", define); }
+
+}  // namespace battlescript::stage
