@@ -20,6 +20,12 @@ stage::StageRegistry stages() {
   stage::addSceneryStages(registry);
 
   // boss/
+  stage::addShoutingWalkers(registry);
+  stage::addWatersideWalkers(registry);
+  stage::addStationaryCasters(registry);
+  stage::addTowerSealers(registry);
+  stage::addInvulnerableCasters(registry);
+  stage::addBallistaBoss(registry);
   stage::addHeightSealers(registry);
   stage::addTwoFormBosses(registry);
   stage::addTwoGenerals(registry);
@@ -38,6 +44,9 @@ stage::StageRegistry stages() {
   stage::addDancerBosses(registry);
   stage::addShieldBoss(registry);
   stage::addWalkingSkillBosses(registry);
+  stage::addBallistaCasters(registry);
+  stage::addRainCasters(registry);
+  stage::addBuffingBosses(registry);
 
   return registry;
 }

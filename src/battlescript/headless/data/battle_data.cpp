@@ -31,6 +31,7 @@ const Row<Name, StagePlan> kPlans[] = {
 
     // Walking and casting bosses
     {{"b96d55a2"}, {.batches = 25, .batchInterval = 3}},
+    {{"d39ad982"}, {.batchInterval = 35}},
 
     // Bosses that come back
     {{"892bf10e", "b200a872"}, {.batchInterval = 25}},  // the fifth batch starts after the swap

@@ -6,6 +6,12 @@ namespace battlescript::stage {
 
 // The scripted boss stages.
 
+void addShoutingWalkers(StageRegistry& registry);
+void addWatersideWalkers(StageRegistry& registry);
+void addStationaryCasters(StageRegistry& registry);
+void addTowerSealers(StageRegistry& registry);
+void addInvulnerableCasters(StageRegistry& registry);
+void addBallistaBoss(StageRegistry& registry);
 void addHeightSealers(StageRegistry& registry);
 void addTwoFormBosses(StageRegistry& registry);
 void addTwoGenerals(StageRegistry& registry);

@@ -1,7 +1,6 @@
-
 #include "battlescript/stage/chapter/families.hpp"
-#include "battlescript/stage/kit/boss.hpp"
-#include "battlescript/stage/kit/phases.hpp"
+#include "battlescript/stage/chapter/timed_boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -42,38 +41,27 @@ constexpr CasterStage kStages[] = {
 };
 // clang-format on
 
-void castHaste(Pve& pve) {
-  const Point point = pve.getEnemyPos(kBoss);
-  pve.PlayCustomAction(kBoss, "skilla");
-  pve.CastSkillWithPos(kHaste, point.x, point.y);
-}
-
 void define(StageScript& script, const CasterStage& stage) {
-  StageTable& entry = defineSpawn(script, stage.spawn, [&stage](Pve& pve) {
-    createBoss(pve, chapterBoss(stage.chapter), kBoss, stage.point, stage.spawn);
-  });
-  onLoaded(entry, kBoss, [&stage](Pve& pve) {
-    pve.PauseWalk(kBoss);
-    pve.AddEnemyPreview(chapterBoss(stage.chapter), 1);
-    if (stage.spawn == Spawn::Round1) pve.PlayCustomAction(kBoss, "idle");
-  });
-
-  StageTable& fight = script.table(State_Begin);
-  fight.on(Enter, [](Pve& pve) {
-    pve.RegEventEnemyDie(kBoss);
-    pve.RegEventDelayCustom(5, "Delay_1");
-  });
+  const TimedBoss boss{
+      .name = kBoss,
+      .npcId = chapterBoss(stage.chapter),
+      .spawn = stage.spawn,
+      .point = stage.point,
+      .idlesOnceLoaded = stage.spawn == Spawn::Round1,
+      .firstStepAt = 5,
+      .wrapUp = stage.wrapUp,
+  };
+  StageTable& fight = defineTimedBoss(script, boss);
   fight.on("Delay_1", [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skilla");
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    castHaste(pve);
+    aimAndCast(pve, kBoss, "skilla", kHaste);
     pve.RegEventDelayCustom(8, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
-    pve.PlayCustomAction(kBoss, "skilla");
-    pve.CastSkillWithNpc(kOwnSkill, 0, kBoss);
+    castFromBoss(pve, kBoss, "skilla", kOwnSkill);
     pve.RegEventDelayCustom(5, "Delay_4");
   });
   fight.on("Delay_4", [&stage](Pve& pve) {
@@ -82,18 +70,10 @@ void define(StageScript& script, const CasterStage& stage) {
   });
   // Unguarded, as it is meant to be: if he has fallen, the haste lands where he died.
   fight.on("Delay_5", [](Pve& pve) {
-    castHaste(pve);
+    aimAndCast(pve, kBoss, "skilla", kHaste);
     pve.RegEventDelayCustom(9, "Delay_6");
   });
-  fight.on("Delay_6", [](Pve& pve) {
-    if (!pve.isEnemyAlive(kBoss)) return;
-    pve.PlayCustomAction(kBoss, "skilla");
-    pve.PlaySound(kSealSound);
-    seal(pve, {8, 5, 1, 3}, 12);
-  });
-  defineWrapUp(fight, stage.wrapUp);
-
-  defineEndAtOnce(script);
+  whileAlive(fight, kBoss, "Delay_6", [](Pve& pve) { castSeal(pve, kBoss, "skilla", kCastersSlots, 12); });
 }
 
 }  // namespace

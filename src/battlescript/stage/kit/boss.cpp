@@ -12,6 +12,20 @@ void createBoss(Pve& pve, int npcId, Name boss, Point point, Spawn spawn) {
   pve.AddIndestructibleEnemy(npcId, boss, point.x, point.y, LoadEnemyCompleted, table);
 }
 
+void holdAndPreview(Pve& pve, Name boss, int npcId) {
+  pve.PauseWalk(boss);
+  pve.AddEnemyPreview(npcId, 1);
+}
+
+void defineBatchSteps(StageTable& fight, const BatchSteps& steps) {
+  if (steps.empty()) return;
+  fight.on(onRoundBatchStart, [steps](Pve& pve, int /*round*/, int batch) {
+    for (const BatchStep& row : steps) {
+      if (row.batch == batch) pve.RegEventDelayCustom(row.seconds, row.step);
+    }
+  });
+}
+
 void release(Pve& pve, Name boss, int path) {
   pve.MakeDestructible(boss);
   pve.MoveEnemyByPath(boss, path);

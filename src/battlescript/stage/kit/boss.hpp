@@ -57,6 +57,22 @@ void whileAlive(StageTable& table, Name boss, Name stepName, Fn step) {
   });
 }
 
+/// Holds a boss who has loaded, and adds him to the enemy preview.
+void holdAndPreview(Pve& pve, Name boss, int npcId);
+
+/// A step that comes `seconds` after the start of a batch.
+struct BatchStep {
+  int batch = 0;
+  double seconds = 0;
+  Name step;
+};
+
+using BatchSteps = ShortList<BatchStep>;
+
+/// Defines `onRoundBatchStart`, if there are any steps, to arm those of each batch in their order. The round is meant
+/// to be ignored: a later round arms them again.
+void defineBatchSteps(StageTable& fight, const BatchSteps& steps);
+
 /// Makes a held boss destructible, puts him on his path and lets him walk.
 void release(Pve& pve, Name boss, int path);
 

@@ -1,0 +1,53 @@
+#include "battlescript/stage/boss/families.hpp"
+#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/phases.hpp"
+#include "battlescript/stage/kit/sentries.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+// A boss who faces a heavy ballista and can be hurt from the start. He stands until the 25th batch of the first round,
+// then walks, and stops once to cast.
+
+constexpr Name kBoss = "boss1";
+constexpr int kSkill = 3031;
+
+void define(StageScript& script) {
+  script.table(init_script).on(Enter, [](Pve& pve) {
+    addBallista(pve, heavyBallistaAt({575, 802}), 300000);
+    pve.AddIndestructibleEnemy(100012522, kBoss, 320, 930);
+  });
+
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [](Pve& pve) {
+    pve.RegEventDelayCustom(0, "Delay_talk");
+    pve.PauseWalk(kBoss);
+    pve.MakeDestructible(kBoss);
+    pve.EnemySetAnimation(kBoss, "idle_4", true);
+  });
+  fight.on("Delay_talk", [](Pve& pve) { showStories(pve, {1000000001}); });
+
+  fight.on(onRoundBatchStart, [](Pve& pve, int round, int batch) {
+    if (round == 1 && batch == 25) pve.RegEventDelayCustom(2, "Bosswalk8");
+  });
+  fight.on("Bosswalk8", [](Pve& pve) {
+    pve.MoveEnemyByPath(kBoss, 28);
+    pve.RegEventDelayCustom(5, "Delay_jineng1");
+  });
+  whileAlive(fight, kBoss, "Delay_jineng1", [](Pve& pve) {
+    pve.PauseWalk(kBoss);
+    pve.PlayCustomAction(kBoss, "skillb");
+    pve.RegEventDelayCustom(1.5, "Delay_301");
+  });
+  whileAlive(fight, kBoss, "Delay_301", [](Pve& pve) {
+    castAtBoss(pve, kBoss, kSkill);
+    pve.RegEventDelayCustom(0.5, "Delay_3");
+  });
+  whileAlive(fight, kBoss, "Delay_3", [](Pve& pve) { pve.ResumeWalk(kBoss); });
+}
+
+}  // namespace
+
+void addBallistaBoss(StageRegistry& registry) { registry.add("ballista-boss", "b96d55a2", define); }
+
+}  // namespace battlescript::stage

@@ -1,0 +1,162 @@
+#include <cstddef>
+#include <iterator>
+#include <optional>
+
+#include "battlescript/stage/boss/families.hpp"
+#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/phases.hpp"
+#include "battlescript/stage/kit/scenery.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+// Bosses whom the player cannot hurt: they stand and cast while he fights the waves around them.
+
+constexpr Name kBoss = "zj";
+
+// The haste caster shouts and casts three times. The fight ends when everyone else is dead.
+
+struct HasteSteps {
+  Name shout;
+  Name cast;
+};
+
+constexpr HasteSteps kHasteSteps[] = {{"Delay_3", "Delay_3a"}, {"Delay_4", "Delay_4a"}, {"Delay_5", "Delay_5a"}};
+
+struct HasteStage {
+  Name id;
+  int skillId;
+  double shoutsAt[std::size(kHasteSteps)];
+  bool heldAgainAtStart = false;
+  StoryList openingStories;
+};
+
+constexpr HasteStage kHasteStages[] = {
+    {.id = "6b93b68b", .skillId = 3001, .shoutsAt = {12, 37, 52}, .heldAgainAtStart = true},
+    {.id = "e9e1fec4", .skillId = kHaste, .shoutsAt = {15, 35, 55}, .openingStories = {90951001, 90951004}},
+};
+
+// The stories show on every play, and nothing waits for their end.
+void defineOpening(StageScript& script, const StoryList& stories) {
+  StageTable& construction = script.table(State_Construct);
+  construction.on(Enter, [](Pve& pve) {
+    pve.SetTouchEnable(false);
+    pve.RegEventDelayCustom(0, "Delay_1a");
+  });
+  construction.on("Delay_1a", [stories](Pve& pve) {
+    pve.SetTouchEnable(true);
+    showStories(pve, stories);
+  });
+}
+
+void defineHasteCaster(StageScript& script, const HasteStage& stage) {
+  StageTable& entry = script.table(init_script);
+  entry.on(Enter, [](Pve& pve) {
+    addOverlay(pve, kBackdrop);
+    addOverlay(pve, kBackdropTop.onLayer(200));
+    createBoss(pve, 150391, kBoss, {320, 960});
+  });
+  onLoaded(entry, kBoss, [](Pve& pve) {
+    pve.MoveEnemyByPath(kBoss, 5);
+    pve.PauseWalk(kBoss);
+  });
+  if (!stage.openingStories.empty()) defineOpening(script, stage.openingStories);
+
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [&stage](Pve& pve) {
+    pve.RegEventEnemyAllDie();
+    if (stage.heldAgainAtStart) pve.PauseWalk(kBoss);
+    pve.PlaySkillActionSpeedUp(kBoss);
+    for (std::size_t i = 0; i < std::size(kHasteSteps); ++i) {
+      pve.RegEventDelayCustom(stage.shoutsAt[i], kHasteSteps[i].shout);
+    }
+  });
+  for (const HasteSteps& steps : kHasteSteps) {
+    fight.on(steps.shout, [&steps](Pve& pve) {
+      pve.Shout(kBoss, "太平要术    疾风神行", 35, -48);
+      pve.PlaySound(kHasteSound);
+      pve.PlaySkillActionSpeedUp(kBoss);
+      pve.RegEventDelayCustom(1.2, steps.cast);
+    });
+    fight.on(steps.cast, [&stage](Pve& pve) { castAtBoss(pve, kBoss, stage.skillId); });
+  }
+  fight.on(EnemyAllDie, [](Pve& pve) { pve.FightEnd(); });
+}
+
+// The king makes seven speeches in the middle of the map, follows each with a deed, and with the last one leaves.
+
+constexpr int kKing = 5;
+constexpr int kKingsSound = 21010;
+constexpr int kKingsSealEffect = 30001;
+
+void rally(Pve& pve) { castAtBoss(pve, kBoss, 3015); }
+
+void shelter(Pve& pve) { castAtBoss(pve, kBoss, 3016); }
+
+void taunt(Pve& pve) { pve.PlayCustomAction(kBoss, "tiaoxin"); }
+
+void sealAll(Pve& pve) {
+  pve.Shake(5);
+  sealWithEffect(pve, kAllEightSlots, 8, kKingsSealEffect);
+  pve.ResumeWalk(kBoss);
+}
+
+void leave(Pve& pve) {
+  pve.MakeDestructible(kBoss);
+  pve.KillEnemyByNpcId(kKing, 0);
+}
+
+struct Speech {
+  double at;
+  Name step;
+  Name action;
+  std::optional<int> sound;
+  double deedAfter;
+  Name deedStep;
+  void (*deed)(Pve&);
+  Name text;
+};
+
+// clang-format off
+constexpr Speech kSpeeches[] = {
+    // at step       action    sound         deed: after, step, what       text
+    { 20, "Delay_3", "skill1", kKingsSound,  0.3, "delay_rwalk1", rally,   "大秦将士，所向无前！"},
+    { 40, "Delay_4", "skill1", kKingsSound,  0.3, "delay_rwalk2", rally,   "跑起来，我的臣民！！"},
+    { 60, "Delay_5", "skill2", kKingsSound,  1.2, "delay_rwalk3", shelter, "寡人神威，庇护臣民！"},
+    { 80, "Delay_6", "skill2", kKingsSound,  1.2, "delay_rwalk4", shelter, "寡人神威，庇护臣民！"},
+    {110, "Delay_9", {},       std::nullopt, 0.1, "delay_rwalk7", taunt,   "哦，有点意思！"},
+    {120, "Delay_7", "skill3", kKingsSound,  1.8, "delay_rwalk5", sealAll, "犯我大秦，必死无疑！"},
+    {142, "Delay_8", {},       kKingsSound,  0.1, "delay_rwalk6", leave,   "对付汝等，吾民足矣！"},
+};
+// clang-format on
+
+void defineKing(StageScript& script) {
+  script.table(init_script).on(Enter, [](Pve& pve) {
+    pve.AddIndestructibleEnemy(kKing, kBoss, 320, 604);
+    pve.PauseWalk(kBoss);
+  });
+
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [](Pve& pve) {
+    for (const Speech& speech : kSpeeches) pve.RegEventDelayCustom(speech.at, speech.step);
+  });
+  for (const Speech& speech : kSpeeches) {
+    fight.on(speech.step, [&speech](Pve& pve) {
+      pve.PauseWalk(kBoss);
+      pve.Shout(kBoss, speech.text, 35, 48);
+      if (!speech.action.empty()) pve.PlayCustomAction(kBoss, speech.action);
+      if (speech.sound) pve.PlaySound(*speech.sound);
+      pve.RegEventDelayCustom(speech.deedAfter, speech.deedStep);
+    });
+    fight.on(speech.deedStep, speech.deed);
+  }
+}
+
+}  // namespace
+
+void addInvulnerableCasters(StageRegistry& registry) {
+  registry.add("haste-caster", kHasteStages, defineHasteCaster);
+  registry.add("king", "a48e1409", defineKing);
+}
+
+}  // namespace battlescript::stage

@@ -1,0 +1,77 @@
+#include "battlescript/stage/chapter/families.hpp"
+#include "battlescript/stage/chapter/timed_boss.hpp"
+#include "battlescript/stage/kit/scenery.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+// A chapter boss who gives his buff twice from where he stands, and walks at 30.2 s.
+
+constexpr Name kBoss = "cc";
+constexpr int kBuff = 22;
+
+enum class Weather { Fair, Rain };
+
+struct BuffingStage {
+  Name id;
+  int chapter;
+  Spawn spawn;
+  Weather weather;
+  WrapUp wrapUp;
+};
+
+// clang-format off
+constexpr BuffingStage kStages[] = {
+    // id        chapter  spawn           weather        at his death
+    {"8f27a75d", 11,      Spawn::OnEntry, Weather::Rain, WrapUp::ClearField},
+    {"1a100f02", 18,      Spawn::OnEntry, Weather::Rain, WrapUp::Unarmed},
+    {"a145278a", 26,      Spawn::OnEntry, Weather::Rain, WrapUp::ClearField},
+    {"c1a15f98", 31,      Spawn::Round1,  Weather::Rain, WrapUp::Unarmed},
+    {"05e13011", 33,      Spawn::Round1,  Weather::Fair, WrapUp::Unarmed},
+    {"7fd80577", 37,      Spawn::Round1,  Weather::Rain, WrapUp::Unarmed},
+    {"f47c9962", 39,      Spawn::Round1,  Weather::Fair, WrapUp::Unarmed},
+    {"b6d33ca6", 42,      Spawn::Round1,  Weather::Rain, WrapUp::Unarmed},
+    {"fc8d388d", 46,      Spawn::Round1,  Weather::Fair, WrapUp::Unarmed},
+    {"5f786634", 52,      Spawn::Round1,  Weather::Rain, WrapUp::Unarmed},
+    {"9a3705ef", 58,      Spawn::Round1,  Weather::Fair, WrapUp::Unarmed},
+};
+// clang-format on
+
+void define(StageScript& script, const BuffingStage& stage) {
+  const TimedBoss boss{
+      .name = kBoss,
+      .npcId = chapterBoss(stage.chapter),
+      .spawn = stage.spawn,
+      .point = {335, 1040},
+      .firstStepAt = 11,
+      .wrapUp = stage.wrapUp,
+  };
+  StageTable& fight = defineTimedBoss(script, boss, [&stage](Pve& pve) {
+    if (stage.weather == Weather::Fair) return;
+    addOverlay(pve, kRain);
+    addOverlay(pve, kClouds.onLayer(1));
+  });
+  fight.on("Delay_1", [](Pve& pve) {
+    pve.PlayCustomAction(kBoss, "skillb");
+    pve.RegEventDelayCustom(1.6, "Delay_2");
+  });
+  fight.on("Delay_2", [](Pve& pve) {
+    pve.addBuffWithoutEnemy(kBoss, kBuff, true);
+    pve.RegEventDelayCustom(11, "Delay_3");
+  });
+  fight.on("Delay_3", [](Pve& pve) {
+    pve.PlayCustomAction(kBoss, "skillb");
+    pve.RegEventDelayCustom(1.6, "Delay_4");
+  });
+  fight.on("Delay_4", [](Pve& pve) {
+    pve.addBuffWithoutEnemy(kBoss, kBuff, true);
+    pve.RegEventDelayCustom(5, "Delay_5");
+  });
+  fight.on("Delay_5", [](Pve& pve) { release(pve, kBoss, 1); });
+}
+
+}  // namespace
+
+void addBuffingBosses(StageRegistry& registry) { registry.add("buffing-boss", kStages, define); }
+
+}  // namespace battlescript::stage

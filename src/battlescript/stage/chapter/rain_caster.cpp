@@ -1,0 +1,99 @@
+#include "battlescript/stage/chapter/families.hpp"
+#include "battlescript/stage/chapter/timed_boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
+#include "battlescript/stage/kit/scenery.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+// A chapter boss, as a rule in the rain, who casts two skills in turn, walks at 20.5 s and seals four towers if he
+// lives to 39.5 s. His death does not end the timetable.
+
+constexpr Name kBoss = "zj";
+constexpr int kPointSkill = 3032;
+constexpr int kOwnSkill = 3016;
+
+/// What the boss's figure calls its actions.
+struct Actions {
+  Name opening;
+  Name pointSkill;
+  Name ownSkill;
+  Name seal;
+};
+
+// clang-format off
+//                          opening    point skill own skill  seal
+constexpr Actions kNumbered{"skill_2", "skill_2",  "skill_1", "skill_1"};
+constexpr Actions kLettered{"skillc",  "skillb",   "skilla",  "skillb"};
+// clang-format on
+
+struct RainStage {
+  Name id;
+  int chapter;
+  Spawn spawn;
+  Point point;
+  int path;
+  ShortList<Overlay, 2> weather;
+  Actions actions;
+  WrapUp wrapUp;
+};
+
+// clang-format off
+constexpr RainStage kStages[] = {
+    // id        chapter  spawn           point        path  weather           actions    at his death
+    {"e408bfb3",  7,      Spawn::OnEntry, {340, 1040}, 1,    {kRain, kClouds}, kNumbered, WrapUp::ClearField},
+    {"cde97d9b",  8,      Spawn::OnEntry, {320, 1020}, 5,    {},               kLettered, WrapUp::ClearField},
+    {"3faeb250", 16,      Spawn::OnEntry, {340, 1040}, 1,    {kRain, kClouds}, kNumbered, WrapUp::ClearField},
+    {"8e45c63c", 23,      Spawn::OnEntry, {340, 1040}, 1,    {kRain, kClouds}, kNumbered, WrapUp::ClearField},
+    {"6fa06965", 28,      Spawn::OnEntry, {340, 1040}, 1,    {kRain, kClouds}, kNumbered, WrapUp::ClearField},
+    {"e16a497a", 40,      Spawn::Round1,  {340, 1040}, 1,    {kClouds, kRain}, kNumbered, WrapUp::ClearField},
+    {"1f7f84b4", 47,      Spawn::Round1,  {340, 1040}, 1,    {kClouds, kRain}, kNumbered, WrapUp::ClearField},
+    {"c5ed0a93", 55,      Spawn::Round1,  {340, 1040}, 1,    {kClouds, kRain}, kNumbered, WrapUp::Nothing},
+};
+// clang-format on
+
+void define(StageScript& script, const RainStage& stage) {
+  const TimedBoss boss{
+      .name = kBoss,
+      .npcId = chapterBoss(stage.chapter),
+      .spawn = stage.spawn,
+      .point = stage.point,
+      .firstStepAt = 5,
+      .wrapUp = stage.wrapUp,
+  };
+  StageTable& fight = defineTimedBoss(script, boss, [&stage](Pve& pve) {
+    for (const Overlay& overlay : stage.weather) addOverlay(pve, overlay);
+  });
+  fight.on("Delay_1", [&stage](Pve& pve) {
+    pve.PlayCustomAction(kBoss, stage.actions.opening);
+    pve.RegEventDelayCustom(0.5, "Delay_2");
+  });
+  fight.on("Delay_2", [](Pve& pve) {
+    castAtBoss(pve, kBoss, kPointSkill);
+    pve.RegEventDelayCustom(10, "Delay_3");
+  });
+  fight.on("Delay_3", [&stage](Pve& pve) {
+    castFromBoss(pve, kBoss, stage.actions.ownSkill, kOwnSkill);
+    pve.RegEventDelayCustom(5, "Delay_4");
+  });
+  fight.on("Delay_4", [&stage](Pve& pve) {
+    release(pve, kBoss, stage.path);
+    pve.RegEventDelayCustom(10, "Delay_5");
+  });
+  // Unguarded, as it is meant to be: if he has fallen, the skill lands where he died.
+  fight.on("Delay_5", [&stage](Pve& pve) {
+    aimAndCast(pve, kBoss, stage.actions.pointSkill, kPointSkill);
+    pve.RegEventDelayCustom(9, "Delay_6");
+  });
+  fight.on("Delay_6", [&stage](Pve& pve) {
+    if (pve.isEnemyAlive(kBoss)) castSeal(pve, kBoss, stage.actions.seal, kCastersSlots, 12);
+    pve.RegEventDelayCustom(10, "Delay_7");
+  });
+  fight.on("Delay_7", [&stage](Pve& pve) { castFromBoss(pve, kBoss, stage.actions.ownSkill, kOwnSkill); });
+}
+
+}  // namespace
+
+void addRainCasters(StageRegistry& registry) { registry.add("rain-caster", kStages, define); }
+
+}  // namespace battlescript::stage

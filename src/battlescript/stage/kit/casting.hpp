@@ -1,0 +1,33 @@
+#pragma once
+
+#include "battlescript/stage/kit/boss.hpp"
+
+namespace battlescript::stage {
+
+// How bosses cast and shout, beyond `castAtBoss` and the bare seals.
+
+/// Reads the boss's point, plays his action, and casts a skill at the point read.
+void aimAndCast(Pve& pve, Name boss, Name action, int skillId);
+
+/// Plays the boss's action and has him cast a skill from himself, which a dead boss does not.
+void castFromBoss(Pve& pve, Name boss, Name action, int skillId);
+
+/// The towers that the casters seal, in their order.
+inline constexpr Slots kCastersSlots{8, 5, 1, 3};
+
+/// Plays the boss's action and the sound of a seal, and seals these towers with the default look.
+void castSeal(Pve& pve, Name boss, Name action, const Slots& slots, double seconds);
+
+/// A speech bubble that stands on the map for 2 s, `offset` away from where the boss was.
+struct MapShout {
+  Name text;
+  Point offset;
+};
+
+/// Reads the boss's point and shouts there.
+void shoutAtBoss(Pve& pve, Name boss, const MapShout& shout);
+
+/// Reads the boss's point, holds him, and shouts there.
+void stopAndShout(Pve& pve, Name boss, const MapShout& shout);
+
+}  // namespace battlescript::stage
