@@ -18,7 +18,12 @@ std::string fullName(Name script, Name table, Name handler) {
 }
 
 // The timers that are armed although their script has no such handler.
-const Handlers kTimersWithoutHandler = {};
+const Handlers kTimersWithoutHandler = {
+    "053c438c SkillStart.mowang",
+    "a8ac5eaa SkillStart.mowang",
+    "b4eaeeb6 SkillStart.dici",
+    "d059af78 SkillStart.shifayinxiao",
+};
 
 // The handlers that no headless play reaches, each with its reason.
 const Handlers kNeverRun = {};

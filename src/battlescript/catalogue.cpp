@@ -62,11 +62,23 @@ duel::DuelRegistry duelFlows() {
 
 duel::DuelRegistry skills() {
   duel::DuelRegistry registry;
+  duel::addQuickHits(registry);
+  duel::addCloseUpHits(registry);
+  duel::addSoundingHits(registry);
+  duel::addDashes(registry);
+  duel::addPortraitSkills(registry);
+  duel::addAngerSkill(registry);
+  duel::addConstellations(registry);
+  duel::addTimedHits(registry);
+  duel::addLaneHits(registry);
+  duel::addExecutionLines(registry);
+  duel::addPoses(registry);
   return registry;
 }
 
 duel::DuelRegistry transformations() {
   duel::DuelRegistry registry;
+  duel::addTransformations(registry);
   return registry;
 }
 

@@ -1,0 +1,52 @@
+#include "battlescript/duel/skills/families.hpp"
+#include "battlescript/duel/skills/skill.hpp"
+
+namespace battlescript::duel {
+namespace {
+
+// A skill whose killer steps aside, stuns the victim, and gains anger with each of his 25 hits.
+
+void gainAnger(Pvp& pvp) { pvp.AddMyHeroAnger(2000); }
+
+constexpr Skill kSkill{
+    .id = "0932a7b4",
+    .preamble = Preamble::AnimationLast,
+    .animation = {.action = "behit2"},
+    .camera = kHeldCamera,
+    .hitEvents = upTo(25),
+    .hit = {.share = 0.04, .sound = kHeavyHitSound, .then = gainAnger},
+    .hitHandler = "hurt1",
+    .eventSounds = {{.on = fromTo(16, 22), .id = kFlurrySound}},
+    .effects = {{.at = 5.45, .name = "shanguang", .spine = 277, .layer = kGroundLayer, .handler = "baozha"}},
+    .shakes = {{.at = 5.45, .count = 20, .amplitude = 40, .interval = 0.2, .handler = "shakeSence1"},
+               {.at = 9.4, .count = 14, .amplitude = 40, .interval = 0.2, .handler = "shakeSence2"}},
+    .sounds = {{.at = 3.9, .id = kWeaponVanishSound, .handler = "wuqixiaoshiyinxiao"}},
+};
+
+constexpr int kStunSound = 11105;
+
+void define(DuelScript& script) {
+  DuelTable& cast = defineCast(script, kSkill);
+  cast.on(Enter, [](Pvp& pvp) {
+    pvp.PauseWithOutKiller();
+    runPreamble(pvp, kSkill);
+    pvp.killerMoveBy(0.2, {50, 0});  // meant: to the right whichever side casts, and never back
+    arm(pvp, kSkill.effects);
+    pvp.RegEventDelayCustom(1.7, "myHeroYun");
+    arm(pvp, kSkill.shakes);
+    pvp.playSound(kSkill.startSound);
+    arm(pvp, kSkill.sounds);
+  });
+  cast.on("myHeroYun", [](Pvp& pvp) {
+    pvp.victimSetAnimation("yun_behit", false);
+    pvp.victimAddAnimation("yun", true);
+    pvp.playSound(kStunSound);
+  });
+  defineHitEvents(cast, kSkill);
+}
+
+}  // namespace
+
+void addAngerSkill(DuelRegistry& registry) { registry.add("anger", kSkill.id, define); }
+
+}  // namespace battlescript::duel

@@ -1,0 +1,77 @@
+#include <cstddef>
+#include <iterator>
+
+#include "battlescript/duel/skills/cinematic.hpp"
+#include "battlescript/duel/skills/families.hpp"
+#include "battlescript/duel/skills/sounds.hpp"
+
+namespace battlescript::duel {
+namespace {
+
+// Skills that strike at fixed times, however long the killer's animation is.
+
+constexpr Name kHitHandlers[] = {"hurt1", "hurt2", "hurt3", "hurt4", "hurt5",
+                                 "hurt6", "hurt7", "hurt8", "hurt9", "hurt10"};
+
+struct TimedSkill {
+  Name id;
+  Name action;
+  Camera camera;
+  ShortList<double, std::size(kHitHandlers)> hitTimes;
+  Hit hit;
+  Effects effects;
+  Shakes shakes;
+  Sounds sounds;
+};
+
+constexpr TimedSkill kSkills[] = {
+    {.id = "98ade9d1",
+     .action = "guanyu_skill_01",
+     .camera = {.scale = Scale{.growTime = 0.3, .holdTime = 2.8},
+                .zoom = Zoom{.factor = 1.15, .holdTime = 2.8, .inTime = 0.3, .outTime = 0.2},
+                .zoomAt = 0.8},
+     .hitTimes = {2.86, 3, 3.2, 3.4, 3.6, 3.8, 4, 4.2},
+     .hit = {.share = 0.125, .sound = kDragonHitSound},
+     .effects = {{.at = 2, .name = "qinglong", .spine = 275}},
+     .shakes = {{.at = 2.86, .count = 20, .amplitude = 40, .interval = 0.2}},
+     .sounds = {kGreatCharge}},
+    {.id = "fe54438e",
+     .action = "zhangfei_skill_01",
+     .camera = kTigerCamera,
+     .hitTimes = {1.16, 1.36, 1.49, 1.56, 1.88, 2.06, 2.16, 2.28, 2.43, 2.63},
+     .hit = {.share = 0.1, .sound = kTigerHitSound},
+     .effects = {{.at = 1.16, .name = "shanguang", .spine = 274}},
+     .shakes = {{.at = 1.16, .count = 20, .amplitude = 40, .interval = 0.2}},
+     .sounds = {kBladeDrawn, kTigerRoar}},
+};
+
+void define(DuelScript& script, const TimedSkill& skill) {
+  DuelTable& cast = script.table(SkillStart);
+  cast.on(Enter, [&skill](Pvp& pvp) {
+    pvp.PauseWithOutKiller();
+    pvp.setMengBanVisible(true);
+    raiseHeroes(pvp);
+    start(pvp, skill.camera);
+    arm(pvp, skill.camera);
+    arm(pvp, skill.shakes);
+    pvp.RegEventDelayCustom(0, "act00");
+    arm(pvp, skill.effects);
+    for (std::size_t i = 0; i < skill.hitTimes.size(); ++i) pvp.RegEventDelayCustom(skill.hitTimes[i], kHitHandlers[i]);
+    pvp.playSound(kStartSound);
+    arm(pvp, skill.sounds);
+  });
+  cast.on("act00", [&skill](Pvp& pvp) { start(pvp, Animation{skill.action, FrameEvents::Dropped}); });
+  for (std::size_t i = 0; i < skill.hitTimes.size(); ++i) {
+    cast.on(kHitHandlers[i], [&skill](Pvp& pvp) { deal(pvp, skill.hit); });
+  }
+  defineTimers(cast, skill.camera);
+  defineTimers(cast, skill.effects);
+  defineTimers(cast, skill.shakes);
+  defineTimers(cast, skill.sounds);
+}
+
+}  // namespace
+
+void addTimedHits(DuelRegistry& registry) { registry.add("timed-hits", kSkills, define); }
+
+}  // namespace battlescript::duel
