@@ -115,12 +115,6 @@ constexpr BannerStage kBannerStages[] = {
 };
 // clang-format on
 
-void defineBannerFight(StageScript& script, double seconds, int layer) {
-  StageTable& fight = script.table(State_Begin);
-  fight.on(Enter, [seconds](Pve& pve) { armTimedBanner(pve, seconds); });
-  defineTimedBanner(fight, layer);
-}
-
 void defineBanner(StageScript& script, const BannerStage& stage) {
   if (stage.overlay)
     script.table(init_script).on(Enter, [overlay = *stage.overlay](Pve& pve) { addOverlay(pve, overlay); });
@@ -150,7 +144,7 @@ void defineEightSeat(StageScript& script, const EightSeatStage& stage) {
     if (stage.guestTower) buildGuestTower(pve);
   });
   defineConstruction(script, stage.construction);
-  if (stage.bannerAt) defineBannerFight(script, *stage.bannerAt, kBannerLayer);
+  if (stage.bannerAt) defineBannerFight(script, *stage.bannerAt);
 }
 
 // Stages that leave everything to the host.

@@ -19,6 +19,12 @@ void armTimedBanner(Pve& pve, double seconds) {
   pve.RegEventDelayCustom(seconds + 2, "Delay_b");
 }
 
+void defineBannerFight(StageScript& script, double seconds, int layer) {
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [seconds](Pve& pve) { armTimedBanner(pve, seconds); });
+  defineTimedBanner(fight, layer);
+}
+
 void defineEntranceBanner(StageTable& fight, Name firstStep) {
   fight.on("BossComeOn", [firstStep](Pve& pve) {
     pve.AddSpine(kBannerSpine, "idle", false, 320, 780, kBanner, kBannerLayer);

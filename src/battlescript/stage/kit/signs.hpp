@@ -14,6 +14,9 @@ void defineTimedBanner(StageTable& fight, int layer = kBannerLayer);
 /// Arms those two steps, for a banner that shows for 2 s from `seconds` on.
 void armTimedBanner(Pve& pve, double seconds);
 
+/// Defines a `State_Begin` that does nothing but show that banner.
+void defineBannerFight(StageScript& script, double seconds, int layer = kBannerLayer);
+
 /// Defines "BossComeOn", which shows the banner for good and arms the boss's first step 2.3 s later.
 void defineEntranceBanner(StageTable& fight, Name firstStep);
 
