@@ -21,6 +21,7 @@ void Fight::tick() {
   if (context_.script.closed()) return;
   context_.agenda.after(kTick, [this] { tick(); });
   if (inDuel_) return;
+  if (stage_ < Stage::Fighting) battle_.sentries.tickBeforeFight();
   switch (stage_) {
     case Stage::Loading:
       if (context_.now() >= busyUntil_ && !battle_.enemies.anyLoading()) {

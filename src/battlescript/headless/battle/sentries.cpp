@@ -50,23 +50,32 @@ void Sentries::reinforce(int reinforcementId) {
   sentries_.push_back({Sentry::Kind::Ballista, std::to_string(reinforcementId), kReinforcementPower, kLordPoint});
 }
 
-void Sentries::tick() {
+void Sentries::tickBeforeFight() {
   for (Sentry& sentry : sentries_) {
-    if (!sentry.shooting || context_.now() < sentry.nextShot) continue;
-    sentry.nextShot = context_.agenda.in(sentry.kind == Sentry::Kind::Archer ? kArcherInterval : kMachineInterval);
-    ++sentry.shots;
-    shoot(sentry);
+    if (sentry.kind == Sentry::Kind::Archer) act(sentry);
   }
 }
 
-void Sentries::shoot(const Sentry& sentry) {
+void Sentries::tick() {
+  for (Sentry& sentry : sentries_) act(sentry);
+}
+
+void Sentries::act(Sentry& sentry) {
+  if (!sentry.shooting || context_.now() < sentry.nextShot) return;
+  sentry.nextShot = context_.agenda.in(sentry.kind == Sentry::Kind::Archer ? kArcherInterval : kMachineInterval);
+  ++sentry.shots;
+  shoot(sentry);
+}
+
+void Sentries::shoot(Sentry& sentry) {
   const BattleTime now = context_.now();
   const Point from = sentry.place.at(now);
   const double damage = sentryDamage(sentry.power);
   switch (sentry.kind) {
     case Sentry::Kind::Archer:
     case Sentry::Kind::Catapult:
-      field_.hurtAround(randomPointIn(sentry.target, sentry.radius), kSplashRadius, damage);
+      sentry.lastLob = Sentry::Lob{from, randomPointIn(sentry.target, sentry.radius)};
+      field_.hurtAround(sentry.lastLob->to, kSplashRadius, damage);
       break;
     case Sentry::Kind::RollingLog:
       for (Enemy& enemy : field_.all()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@ namespace battlescript::headless {
 struct Sentry {
   enum class Kind { Archer, Catapult, RollingLog, Ballista };
 
+  struct Lob {
+    Point from;
+    Point to;
+  };
+
   Kind kind;
   std::string name;
   int power;
@@ -20,9 +26,11 @@ struct Sentry {
   bool shooting = true;
   BattleTime nextShot{};
   int shots = 0;
+  std::optional<Lob> lastLob;  ///< of an archer or a catapult
 };
 
-/// Archers, catapults, rolling logs and ballistas. They act from the start of the fight to its end.
+/// Archers, catapults, rolling logs and ballistas. An archer shoots whenever he is told to, and the machines wait for
+/// the fight.
 class Sentries final : public stage::SentryOps {
  public:
   Sentries(BattleContext& context, Field& field) : context_(context), field_(field) {}
@@ -44,11 +52,13 @@ class Sentries final : public stage::SentryOps {
 
   [[nodiscard]] const std::vector<Sentry>& all() const { return sentries_; }
 
+  void tickBeforeFight();
   void tick();
 
  private:
   Sentry* archer(Name name);
-  void shoot(const Sentry& sentry);
+  void act(Sentry& sentry);
+  void shoot(Sentry& sentry);
   Point randomPointIn(Point centre, double radius);
 
   BattleContext& context_;
