@@ -34,8 +34,18 @@ stage::StageRegistry stages() {
   stage::addBuffingWalkers(registry);
 
   // sentry/
+  stage::addVolleyStages(registry);
+  stage::addBallistaStages(registry);
+  stage::addMachineStages(registry);
+  stage::addLogDemonstrations(registry);
 
   // modes/
+  stage::addFlyBallBosses(registry);
+  stage::addCarrierStages(registry);
+  stage::addSquadStages(registry);
+  stage::addCardHandStages(registry);
+  stage::addBarricadeStages(registry);
+  stage::addTarvoBosses(registry);
 
   // chapter/
   stage::addFirstChapterBoss(registry);

@@ -38,6 +38,9 @@ const Row<Name, StagePlan> kPlans[] = {
     {{"f4bce4d2", "9417759f", "c47c52e7", "a820d6c8"}, {.rounds = 2}},
 
     // Sentry stages and modes
+    {{"02f18319", "730ba696", "11942a49", "54bd1d0d", "720c040f"}, {.rounds = 2}},
+    {{"e410cc8d"}, {.batches = 6}},
+    {{"b689a632"}, {.batches = 11}},
     {{"f2b46b0c", "3a26809a"}, {.batches = 8, .barricades = 3}},
 
     // Buffing, aura and treasure bosses

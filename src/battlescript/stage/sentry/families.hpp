@@ -6,4 +6,9 @@ namespace battlescript::stage {
 
 // The stages whose own work is their sentries.
 
+void addVolleyStages(StageRegistry& registry);
+void addBallistaStages(StageRegistry& registry);
+void addMachineStages(StageRegistry& registry);
+void addLogDemonstrations(StageRegistry& registry);
+
 }  // namespace battlescript::stage

@@ -1,0 +1,70 @@
+#include "battlescript/core/short_list.hpp"
+#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/phases.hpp"
+#include "battlescript/stage/modes/families.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+// The Tarvo mode: a fight against one boss who never moves, under an animation that is laid over the map.
+
+constexpr Name kBoss = "boss1";
+constexpr int kTarvo = 9301000;
+constexpr Point kCentre{320, 568};
+
+struct Veil {
+  int spineId;
+  Name animation;
+  Name node;
+};
+
+struct TarvoStage {
+  Name id;
+  Point bossPoint;
+  int layer;
+  ShortList<Veil, 3> veils;
+  ShortList<Name, 2> invisible;  // no step shows them again
+};
+
+// clang-format off
+constexpr TarvoStage kStages[] = {
+    // id        boss at     layer  veils                             invisible
+    {"d739fcb9", {265, 710}, 50000, {{131006015, "idle",      "1"}}},
+    {"65faf566", {320, 740}, 50000, {{131006011, "animation", "1"}}},
+    {"f8d4ddd6", {320, 680},  5000, {{131006012, "guandu",    "1"},
+                                     {131006013, "idle", "100002"},
+                                     {131006014, "idle", "100001"}},  {"100001", "100002"}},
+};
+// clang-format on
+
+void define(StageScript& script, const TarvoStage& stage) {
+  defineEmpty(script, {init_script});
+
+  StageTable& construction = script.table(State_Construct);
+  construction.on(Enter, [&stage](Pve& pve) {
+    pve.AddIndestructibleEnemyTarvo(kTarvo, kBoss, stage.bossPoint.x, stage.bossPoint.y, LoadEnemyCompleted);
+  });
+  onLoaded(construction, kBoss, [](Pve& pve) {
+    pve.MoveEnemyTarvoByPath(kBoss, 1);
+    pve.PauseWalk(kBoss);
+  });
+
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [](Pve& pve) {
+    pve.MakeDestructible(kBoss);
+    pve.RegEventDelayCustom(0, "loadspine");
+    pve.PauseWalk(kBoss);
+  });
+  fight.on("loadspine", [&stage](Pve& pve) {
+    for (const auto& [spineId, animation, node] : stage.veils) {
+      pve.AddSpine(spineId, animation, true, kCentre.x, kCentre.y, node, stage.layer);
+    }
+    for (const Name node : stage.invisible) pve.setNodeOpacity(node, 0);
+  });
+}
+
+}  // namespace
+
+void addTarvoBosses(StageRegistry& registry) { registry.add("tarvo-boss", kStages, define); }
+
+}  // namespace battlescript::stage
