@@ -18,7 +18,8 @@ class Agenda {
   /// The time that many seconds from now.
   [[nodiscard]] BattleTime in(double seconds) const { return later(now_, fromSeconds(seconds)); }
 
-  void after(double seconds, std::function<void()> action) { actions_.emplace(in(seconds), std::move(action)); }
+  void at(BattleTime time, std::function<void()> action) { actions_.emplace(time, std::move(action)); }
+  void after(double seconds, std::function<void()> action) { at(in(seconds), std::move(action)); }
 
   /// Sets the runtime's clock to this one, and keeps it so. The runtime lives for as long as the agenda is run.
   void drive(Scheduler& runtime);

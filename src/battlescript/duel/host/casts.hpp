@@ -8,7 +8,8 @@
 namespace battlescript::duel {
 
 /// A cast or a transformation on show. The killer is the hero who casts and the victim the hero whom he strikes; the
-/// host chooses both, and undoes the pause, the hiding and the layers when the show is over.
+/// host chooses both. When the show is over, the host undoes the pause, the hiding, the execution line, the layers and
+/// the killer's moves, and returns both to "idle".
 class CastOps : public Interface {
  public:
   /// Holds the fight for the whole cast. The killer, the cinematic's own calls and all timers go on.
@@ -24,13 +25,13 @@ class CastOps : public Interface {
   /// Whether the killer is of the player's side.
   virtual bool isMySkill() = 0;
 
-  /// Plays an animation on the killer, and fires the event `killerSetAnimationWithEvent` for each of its frame events.
+  /// Plays an animation on the killer in the place of his last, and fires the event of this name for each frame event.
   virtual void killerSetAnimationWithEvent(Name animName, bool loop) = 0;
   /// The same without frame events.
   virtual void killerSetAnimation(Name animName, bool loop) = 0;
   /// Queues an animation to follow the killer's current one.
   virtual void killerAddAnimation(Name animName, bool loop) = 0;
-  /// Plays a constellation figure in the killer's stead, with its frame events.
+  /// Plays a constellation figure in the killer's stead. Its frame events arrive as `killerSetAnimationWithEvent`.
   virtual void ConstellationSetAnimationWithEvent(int spineId, Name animName, bool loop, int zOrder) = 0;
   /// Scales the killer up, keeps him so, and returns him to his size by itself.
   virtual void killerHeroSacle(double scale, double growTime, double holdTime) = 0;
@@ -38,12 +39,12 @@ class CastOps : public Interface {
   virtual Point getKillerPoint() = 0;
   /// Moves the killer to (x, y) within `seconds`, while his animation plays on.
   virtual void killerMoveTo(double seconds, double x, double y) = 0;
-  /// Moves the killer by an offset within `seconds`.
+  /// Moves the killer by an offset within `seconds`. It is not mirrored for an enemy.
   virtual void killerMoveBy(double seconds, Point offset) = 0;
   /// Adds anger to the killer.
   virtual void AddMyHeroAnger(int amount) = 0;
 
-  /// Plays an effect animation at the centre of the screen.
+  /// Plays an effect animation at the centre of the screen, as `playSpine` does.
   virtual void killerPlaySpine(int spineId, int zOrder, Name name, Name animName, bool loop, bool removeWhenDone) = 0;
   /// Plays an effect animation where the killer is.
   virtual void killerPlaySpineOnSelfPos(int spineId, int zOrder, Name name, Name animName, bool loop,
@@ -56,6 +57,7 @@ class CastOps : public Interface {
                                     bool removeWhenDone) = 0;
 
   /// Deals the victim that share of the skill's damage, as it is: the shares of a cast need not add up to 1.
+  /// What `hitCode` means is the game's business: the scripts only pass it on.
   virtual void victimDecHpInSence(double share, int hitCode) = 0;
   /// Plays a hit effect on the victim. Kind 0 is a frame sequence, 1 a skeletal effect.
   virtual void victimAddEffect(int effectKind, int effectId) = 0;
@@ -64,7 +66,7 @@ class CastOps : public Interface {
   /// Queues an animation to follow the victim's current one.
   virtual void victimAddAnimation(Name animName, bool loop) = 0;
 
-  /// As `victimDecHpInSence`, for the hero of the victim's side on that lane.
+  /// As `victimDecHpInSence`, for the hero of the victim's side on that lane. An empty lane takes nothing.
   virtual void victimDecHpByPlace(Lane lane, double share) = 0;
   /// As `victimAddEffect`, for the hero of the victim's side on that lane.
   virtual void victimAddEffectByPlace(Lane lane, int effectKind, int effectId) = 0;

@@ -12,20 +12,20 @@ class Pvp;
 inline constexpr Phase<Pvp> beforInit{{"beforInit"}};
 /// Before the opening charge: the script puts the heroes on their start points.
 inline constexpr Phase<Pvp> initPkMove{{"initPkMove"}};
-/// After `initPkMove`: the script runs the opening charge.
+/// After `initPkMove`, before `startFight` or after it: the script runs the opening charge.
 inline constexpr Phase<Pvp> startPvpMove{{"startPvpMove"}};
 /// Initialisation is done. Where a script defines it, the fight waits for that script's `startFight`.
 inline constexpr Phase<Pvp> initEnd{{"initEnd"}};
 /// The tactic opener. Where a script defines it, the fight waits for that script's `startFight`.
 inline constexpr Phase<Pvp> XuZhanStart{{"XuZhanStart"}};
-/// The fight runs. Entered before the first `onFightEvent`.
+/// The fight runs. Entered at the start of each fight, a second one too, so it is current for every `onFightEvent`.
 inline constexpr Phase<Pvp> stratFight{{"stratFight"}};
 /// The duel is decided. Where a script defines it, the duel stays open until that script's `doResult`.
 inline constexpr Phase<Pvp> FightEnd{{"FightEnd"}};
 /// A hero casts the script's skill; killer and victim are chosen. A cinematic never ends itself: once the killer's
 /// animation is over and no timer is pending, the host closes the script and restores pause, mask and layers.
 inline constexpr Phase<Pvp> SkillStart{{"SkillStart"}};
-/// A hero transforms. The host ends the scene as it ends a cast.
+/// A hero transforms. Nothing pauses the fight; the host ends the scene as it ends a cast.
 inline constexpr Phase<Pvp> TransformStart{{"TransformStart"}};
 
 /// The second duel, which only `ChangeState` enters.
@@ -40,7 +40,7 @@ inline constexpr TableName kOtherTables[] = {startFightTwo};
 /// (talkId) A talk shown with `onPlayTalk` has ended.
 inline constexpr Event<Pvp, int> StoryEnd{1, "StoryEnd"};
 /// (bSelf, iType, iCount) To the flow script: on the player's side or not, what happened, and how often that has
-/// happened on that side, counting from 1.
+/// happened on that side in this fight, counting from 1.
 inline constexpr Event<Pvp, bool, int, int> onFightEvent{2, "onFightEvent"};
 /// (name) The killer's animation, or the constellation figure's, has reached a frame event.
 inline constexpr Event<Pvp, Name> killerSetAnimationWithEvent{3, "killerSetAnimationWithEvent"};

@@ -19,16 +19,16 @@ class FlowOps : public Interface {
   /// Sets the duel's game speed.
   virtual void setGameSpeed(double factor) = 0;
 
-  /// Says whether the heroes are still charging in.
+  /// Says whether heroes are charging in. The charge passes false as each lane arrives.
   virtual void setInitPkMove(bool flag) = 0;
-  /// With true, says that the charge has reached its last lane.
+  /// With true, says that the charge has reached its last lane: from then on the fight runs by itself.
   virtual void setPKEnd(bool flag) = 0;
   /// Makes the duel take the next fight of its timeline at once.
   virtual void froceGetFightTimeLine() = 0;
 
   /// With true, the duel takes no more actions from its timeline and is not decided, until the next `startFight`.
   virtual void setEnd(bool flag) = 0;
-  /// Stops every running action of the duel. The scripts' timers still fire.
+  /// Stops every running action of the duel, and its selection. The calling script's timers still fire.
   virtual void stopAllActionAndSelecter() = 0;
   /// Resets the scene and its information for the next duel.
   virtual void cleanSence() = 0;

@@ -12,13 +12,14 @@ class HeroOps : public Interface {
  public:
   /// Empties a side's roster.
   virtual void clearHeroBeforFight(bool mine) = 0;
-  /// Adds a hero to a side's roster; the same id may be added twice. `extra` is always 0.
+  /// Adds a hero to a side's roster; the same id may be added twice. `extra` is always 0. A side's heroes take the
+  /// middle, the upper and the lower lane, in this order.
   virtual void addHeroBeforFight(bool mine, int heroId, int extra) = 0;
   /// Lists a hero to be loaded ahead for a later duel.
   virtual void addPreloadHero(bool mine, int heroId) = 0;
   /// Loads the listed heroes.
   virtual void initPreloadHero() = 0;
-  /// Makes the preloaded heroes the heroes in use.
+  /// Makes the preloaded heroes the heroes in use, numbered as the rosters list them now.
   virtual void PreloadHeroToUseHero() = 0;
   /// Resets the portraits after the heroes were replaced.
   virtual void resetInfo() = 0;

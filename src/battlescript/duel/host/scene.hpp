@@ -21,11 +21,12 @@ class SceneOps : public Interface {
   /// Shows or hides the dimming mask, on `PVP_Z_ORDER_MENGBAN`. The host hides it when the cast is over.
   virtual void setMengBanVisible(bool visible) = 0;
 
-  /// Plays an effect animation at the centre of the screen.
+  /// Plays an effect animation at the centre of the screen. With `removeWhenDone` its node goes when the action ends;
+  /// without, it stays until `removeNode`.
   virtual void playSpine(int spineId, int zOrder, Name name, Name animName, bool loop, bool removeWhenDone) = 0;
-  /// Removes a node, and the effect animation that it shows.
+  /// Removes a node, and the effect animation that it shows. A name that no node has does nothing.
   virtual void removeNode(Name nodeName) = 0;
-  /// Plays an effect on the portrait of the player's side. A name may be given again.
+  /// Plays an effect on the portrait of the player's side. A name may be given again. The layer is the portrait's.
   virtual void addEffectOnMyRoleHead(int effectId, Name name, int zOrder) = 0;
   /// Plays an effect on the portrait of the enemy side.
   virtual void addEffectOnEnemyRoleHead(int effectId, Name name, int zOrder) = 0;

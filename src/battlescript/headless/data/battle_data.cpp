@@ -2,26 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <iterator>
+
+#include "battlescript/headless/data/rows.hpp"
 
 namespace battlescript::headless {
 namespace {
-
-// A row gives its value to each of its keys.
-template <class Key, class Value>
-struct Row {
-  std::initializer_list<Key> keys;
-  Value value;
-};
-
-template <class Key, class Value, std::size_t N>
-Value lookUp(const Row<Key, Value> (&rows)[N], Key key, Value otherwise) {
-  for (const auto& row : rows) {
-    if (std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end()) return row.value;
-  }
-  return otherwise;
-}
 
 // The stages that need more than five batches in one round.
 const Row<Name, StagePlan> kPlans[] = {
