@@ -141,6 +141,7 @@ struct Shake {
   int count = 0;
   double amplitude = 0;
   double interval = 0;
+  /// A second shake of a skill needs another.
   Name handler = "shakeSence";
 };
 

@@ -6,7 +6,7 @@ namespace {
 
 // Skills that deal no damage: the killer strikes a pose, to effects and sounds.
 
-constexpr Animation kPose{.frameEvents = FrameEvents::Dropped};
+constexpr Animation kWithoutFrameEvents{.frameEvents = FrameEvents::Dropped};
 
 constexpr Effect kGathering{.at = 0.4, .name = "xuli", .spine = 317, .place = kAtKiller};
 constexpr Effect kHealing{.at = 1.4, .name = "jiaxue", .spine = 315, .place = kAtKiller};
@@ -50,19 +50,19 @@ constexpr Skill kSkills[] = {
     // An effect at the centre, to the sounds of healing.
     {.id = "43af2de1",
      .preamble = Preamble::AnimationLast,
-     .animation = kPose,
+     .animation = kWithoutFrameEvents,
      .camera = kLingeringCamera,
      .effects = {{.at = 0, .name = "huatuoquanping", .spine = 320}},
      .sounds = {kBlessing, kHeal, kFinalHeal}},
     {.id = "4ad52c64",
      .preamble = Preamble::AnimationLast,
-     .animation = kPose,
+     .animation = kWithoutFrameEvents,
      .camera = kLingeringCamera,
      .effects = {{.at = 0, .name = "lusu", .spine = 350, .action = "skill", .layer = kTopmostLayer}},
      .sounds = {kBlessing, kHeal, kFinalHeal}},
     {.id = "59b79169",
      .preamble = Preamble::AnimationByTimer,
-     .animation = kPose,
+     .animation = kWithoutFrameEvents,
      .camera = kLingeringCamera,
      .effects = {kPeachGarden},
      .sounds = {kBlessing, kHeal, kFinalHeal}},
@@ -102,12 +102,12 @@ constexpr Skill kSkills[] = {
     {.id = "a02431df", .sounds = {{.at = 0, .id = kBackswingSound, .handler = "shifayinxiao"}}},
     {.id = "1a4bd3e2",
      .preamble = Preamble::AnimationByTimer,
-     .animation = kPose,
+     .animation = kWithoutFrameEvents,
      .camera = kLingeringCamera,
      .sounds = {kBlessing}},
     {.id = "8b972da7",
      .preamble = Preamble::AnimationLast,
-     .animation = kPose,
+     .animation = kWithoutFrameEvents,
      .camera = kLingeringCamera,
      .sounds = {kBlessing}},
     {.id = "7b9d5ff7",
