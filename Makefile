@@ -1,7 +1,7 @@
 # The front door. Each target installs the Debian packages that it lacks, and leaves the rest to CMake's presets.
 
 JOBS ?= $(shell nproc)
-SCRIPT ?= ba0d7367
+SCRIPT ?= 2f77dcc0
 BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true
 
 NEED := @scripts/need-packages

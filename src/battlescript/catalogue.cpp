@@ -17,6 +17,12 @@ stage::StageRegistry stages() {
   stage::StageRegistry registry;
 
   // frame/
+  stage::addPrologue(registry);
+  stage::addGuidedStages(registry);
+  stage::addGuestParades(registry);
+  stage::addFeatureTutorials(registry);
+  stage::addStoryStages(registry);
+  stage::addLingeringDefeats(registry);
   stage::addSceneryStages(registry);
 
   // boss/
@@ -38,6 +44,7 @@ stage::StageRegistry stages() {
   stage::addBallistaStages(registry);
   stage::addMachineStages(registry);
   stage::addLogDemonstrations(registry);
+  stage::addLongParade(registry);
 
   // modes/
   stage::addFlyBallBosses(registry);

@@ -14,6 +14,7 @@ const Row<Name, StagePlan> kPlans[] = {
     // Scenery, tutorials and story stages
     {{"2f77dcc0"}, {.batches = 0, .scripted = true}},
     {{"334418dc", "5e913057"}, {.rounds = 2}},
+    {{"b4ec1f5b"}, {.batches = 6}},
 
     // Walking and casting bosses
     {{"b96d55a2"}, {.batches = 25, .batchInterval = 3}},

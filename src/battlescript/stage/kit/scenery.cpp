@@ -24,4 +24,8 @@ void addEightSeatMap(Pve& pve) {
 
 void buildGuestTower(Pve& pve) { pve.BuildFakeTowerWithoutEight(kGuestSlot, 16302, 4000, 102, 0, 0, 0, false); }
 
+void buildGuestHero(Pve& pve, int heroId, int power) {
+  pve.BuildFakeTowerWithoutEight(kGuestSlot, heroId, 1, power, 102, 0, 0, 0, false);
+}
+
 }  // namespace battlescript::stage

@@ -58,4 +58,9 @@ inline constexpr int kGuestSlot = 9;
 /// The tower that some eight-seat maps have on the guest's slot from the start.
 void buildGuestTower(Pve& pve);
 
+inline constexpr int kTutorialGuest = 15201;
+
+/// The tower of a hero who is lent to the player in an early stage.
+void buildGuestHero(Pve& pve, int heroId, int power);
+
 }  // namespace battlescript::stage

@@ -10,5 +10,6 @@ void addVolleyStages(StageRegistry& registry);
 void addBallistaStages(StageRegistry& registry);
 void addMachineStages(StageRegistry& registry);
 void addLogDemonstrations(StageRegistry& registry);
+void addLongParade(StageRegistry& registry);
 
 }  // namespace battlescript::stage

@@ -1,0 +1,78 @@
+#include <optional>
+
+#include "battlescript/stage/frame/families.hpp"
+#include "battlescript/stage/kit/phases.hpp"
+#include "battlescript/stage/kit/signs.hpp"
+
+namespace battlescript::stage {
+namespace {
+
+// Two stages that close at once after a win, and let a defeat stay on screen for three seconds.
+
+void defineLingeringDefeat(StageScript& script, std::optional<int> shake) {
+  StageTable& end = script.table(State_End);
+  end.on(Enter, [shake](Pve& pve) {
+    if (pve.isWin()) return pve.FightEnd();
+    if (shake) pve.Shake(*shake);
+    pve.RegEventDelayCustom(3, "Delay_end");
+  });
+  end.on("Delay_end", [](Pve& pve) { pve.FightEnd(); });
+}
+
+void defineShakenStage(StageScript& script) {
+  defineEmpty(script, {init_script, State_Construct, State_Begin});
+  defineLingeringDefeat(script, 19);
+}
+
+// The waves come from all four edges, and an arrow announces each for two seconds.
+
+struct Flash {
+  double from;
+  Name direction;
+  Point point;
+  Name showStep;
+  Name hideStep;
+};
+
+// All arrows bear one name. At 38 s the old one goes before the new one comes, because its timer is armed first.
+// clang-format off
+constexpr Flash kFlashes[] = {
+    // from  direction     point        shown by    hidden by
+    {23,     kPointsRight, { 15,  806}, "Delay_1",  "Delay_2"},
+    {36,     kPointsDown,  {315, 1100}, "Delay_3",  "Delay_4"},
+    {38,     kPointsUp,    {315,   48}, "Delay_5",  "Delay_6"},
+    {50,     kPointsLeft,  {610,  568}, "Delay_7",  "Delay_8"},
+    {54,     kPointsRight, { 15,  806}, "Delay_9",  "Delay_10"},
+    {58,     kPointsLeft,  { 24,  325}, "Delay_11", "Delay_12"},  // points off the map, and is meant to
+    {58,     kPointsLeft,  {610,  806}, "Delay_13", "Delay_14"},
+    {72,     kPointsRight, { 24,  325}, "Delay_15", "Delay_16"},
+    {76,     kPointsLeft,  {610,  806}, "Delay_17", "Delay_18"},
+};
+// clang-format on
+
+void defineSurroundedStage(StageScript& script) {
+  defineEmpty(script, {init_script, State_Construct});
+
+  StageTable& fight = script.table(State_Begin);
+  fight.on(Enter, [](Pve& pve) {
+    for (const Flash& flash : kFlashes) {
+      pve.RegEventDelayCustom(flash.from, flash.showStep);
+      pve.RegEventDelayCustom(flash.from + 2, flash.hideStep);
+    }
+  });
+  for (const Flash& flash : kFlashes) {
+    fight.on(flash.showStep, [&flash](Pve& pve) { showArrow(pve, flash.direction, flash.point, 50000); });
+    fight.on(flash.hideStep, [](Pve& pve) { pve.RemoveSpine(kArrow); });
+  }
+
+  defineLingeringDefeat(script, std::nullopt);
+}
+
+}  // namespace
+
+void addLingeringDefeats(StageRegistry& registry) {
+  registry.add("lingering-defeat", "3975c4c3", defineShakenStage);
+  registry.add("lingering-defeat", "b4ec1f5b", defineSurroundedStage);
+}
+
+}  // namespace battlescript::stage
