@@ -74,7 +74,8 @@ void defineWithPanel(StageScript& script) {
     }
   });
   for (std::size_t i = 0; i < kCount; ++i) {
-    entry.on(kNumberedLoadCallbacks[i], [own = kSoldiers[i].name](Pve& pve, Name name) {
+    const Name own = kSoldiers[i].name;
+    entry.on(kNumberedLoadCallbacks[i], [own](Pve& pve, Name name) {
       if (name == own) pve.PauseWalk(own);
     });
   }
