@@ -20,52 +20,30 @@ struct MoveEvents {
 constexpr MoveEvents kUsualMoves{.out = "move_1", .back = "move_2"};
 constexpr MoveEvents kCleavingMoves{.out = "move1", .back = "move2"};
 
-// Two skills differ only in the look of their black hole. Meant: they skip three hit events, and deal more than 1.
-constexpr Skill loneBlackHole(Name id, int spine) {
+constexpr Skill blackHole(Name id, HitEvents hitEvents, double share, const Effect& hole) {
   return {.id = id,
-          .bystanders = Bystanders::Hidden,
           .preamble = Preamble::AnimationLast,
           .camera = kHeldCamera,
-          .hitEvents = {1, 2, 3, 4, 5, 6, 10},
-          .hit = {.share = 0.1667, .effect = kBlackHoleHitEffect, .sound = kBlackHoleHitSound},
-          .effects = {{.at = 0, .name = "heidong", .spine = spine}},
-          .shakes = {{.at = 0.2, .count = 22, .amplitude = 15, .interval = 0.1}},
+          .hitEvents = hitEvents,
+          .hit = {.share = share, .effect = kBlackHoleHitEffect, .sound = kBlackHoleHitSound},
+          .effects = {hole},
+          .shakes = {{.at = 1, .count = 16, .amplitude = 15, .interval = 0.1}},
           .sounds = {kCharge}};
 }
 
+// With nobody else in sight. Meant: it skips three hit events, and deals more than 1.
+constexpr Skill loneBlackHole(Name id, int spine) {
+  Skill skill = blackHole(id, {1, 2, 3, 4, 5, 6, 10}, 0.1667, {.at = 0, .name = "heidong", .spine = spine});
+  skill.bystanders = Bystanders::Hidden;
+  skill.shakes = {{.at = 0.2, .count = 22, .amplitude = 15, .interval = 0.1}};
+  return skill;
+}
+
 constexpr Skill kDashes[] = {
-    {.id = "5f41df4b",
-     .preamble = Preamble::AnimationLast,
-     .camera = kHeldCamera,
-     .hitEvents = upTo(9),
-     .hit = {.share = 0.11111, .effect = kBlackHoleHitEffect, .sound = kBlackHoleHitSound},
-     .effects = {{.at = 0, .name = "heidong", .spine = 288}},
-     .shakes = {{.at = 1, .count = 16, .amplitude = 15, .interval = 0.1}},
-     .sounds = {kCharge}},
-    {.id = "0ef1961c",
-     .preamble = Preamble::AnimationLast,
-     .camera = kHeldCamera,
-     .hitEvents = upTo(7),
-     .hit = {.share = 0.143, .effect = kBlackHoleHitEffect, .sound = kBlackHoleHitSound},
-     .effects = {{.at = 0, .name = "zhoutai", .spine = 333}},
-     .shakes = {{.at = 1, .count = 16, .amplitude = 15, .interval = 0.1}},
-     .sounds = {kCharge}},
-    {.id = "a07d3924",
-     .preamble = Preamble::AnimationLast,
-     .camera = kHeldCamera,
-     .hitEvents = upTo(7),
-     .hit = {.share = 0.143, .effect = kBlackHoleHitEffect, .sound = kBlackHoleHitSound},
-     .effects = {{.at = 0, .name = "heidong", .spine = 324, .handler = "baozha"}},
-     .shakes = {{.at = 1, .count = 16, .amplitude = 15, .interval = 0.1}},
-     .sounds = {kCharge}},
-    {.id = "a6ff8459",
-     .preamble = Preamble::AnimationLast,
-     .camera = kHeldCamera,
-     .hitEvents = upTo(9),
-     .hit = {.share = 0.11111, .effect = kBlackHoleHitEffect, .sound = kBlackHoleHitSound},
-     .effects = {{.at = 0, .name = "heidong", .spine = 288, .place = kAtVictim}},
-     .shakes = {{.at = 1, .count = 16, .amplitude = 15, .interval = 0.1}},
-     .sounds = {kCharge}},
+    blackHole("5f41df4b", upTo(9), 0.11111, {.at = 0, .name = "heidong", .spine = 288}),
+    blackHole("0ef1961c", upTo(7), 0.143, {.at = 0, .name = "zhoutai", .spine = 333}),
+    blackHole("a07d3924", upTo(7), 0.143, {.at = 0, .name = "heidong", .spine = 324, .handler = "baozha"}),
+    blackHole("a6ff8459", upTo(9), 0.11111, {.at = 0, .name = "heidong", .spine = 288, .place = kAtVictim}),
     loneBlackHole("5549aa54", 217),
     loneBlackHole("70bdba49", 31104),
     {.id = "5b8769ee",
@@ -103,7 +81,6 @@ constexpr Skill kShootingDashes[] = {
 
 constexpr Hit kCleave{.share = 0.333, .effect = 293};
 constexpr EventSound kFirstCleave{.on = {1}, .id = 11120};
-constexpr Sound kChargeAtOnce{.at = 0, .id = kChargeSound, .handler = "xuliyinxiao"};
 
 constexpr Skill kCleavingDashes[] = {
     {.id = "336da760",

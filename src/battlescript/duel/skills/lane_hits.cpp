@@ -68,7 +68,7 @@ constexpr LaneHit kSweeps[] = {
 };
 // clang-format on
 
-constexpr Sounds kSweepSounds = {{.at = 0.2, .id = kChantSound, .handler = "xuliyinxiao"}};
+constexpr Sounds kSweepSounds = {kLateChant};
 
 void defineBackdrop(DuelTable& cast, const Backdrop& backdrop) {
   const std::string removal = std::string("remove_").append(backdrop.name);

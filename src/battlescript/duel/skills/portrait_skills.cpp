@@ -32,24 +32,24 @@ constexpr Skill kSkills[] = {
 
 // The first hit of this one has an effect, and so a handler, of its own.
 
-constexpr Skill kOpener{.id = "bc602efd",
-                        .hitEvents = fromTo(2, 11),
-                        .hit = {.share = 0.091, .then = markPortraits},
-                        .shakes = {{.at = 1, .count = 10, .amplitude = 15, .interval = 0.2}}};
-constexpr Hit kOpeningHit{.share = 0.091, .effect = 338, .then = markPortraits};
+constexpr Skill kFirstHitApart{.id = "bc602efd",
+                               .hitEvents = fromTo(2, 11),
+                               .hit = {.share = 0.091, .then = markPortraits},
+                               .shakes = {{.at = 1, .count = 10, .amplitude = 15, .interval = 0.2}}};
+constexpr Hit kFirstHit{.share = 0.091, .effect = 338, .then = markPortraits};
 
-void defineOpener(DuelScript& script) {
-  DuelTable& cast = defineCast(script, kOpener);
-  cast.on(Enter, [](Pvp& pvp) { beginCast(pvp, kOpener); });
+void defineFirstHitApart(DuelScript& script) {
+  DuelTable& cast = defineCast(script, kFirstHitApart);
+  cast.on(Enter, [](Pvp& pvp) { beginCast(pvp, kFirstHitApart); });
   cast.on(killerSetAnimationWithEvent, [](Pvp& pvp, Name event) {
     if (event == "hurt1") {
       pvp.playSound(kFirstHitSound);
       pvp.RegEventDelayCustom(0, "hurtt");
     } else {
-      answerHitEvent(pvp, kOpener, event);
+      answerHitEvent(pvp, kFirstHitApart, event);
     }
   });
-  cast.on("hurtt", [](Pvp& pvp) { deal(pvp, kOpeningHit); });
+  cast.on("hurtt", [](Pvp& pvp) { deal(pvp, kFirstHit); });
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void defineOpener(DuelScript& script) {
 void addPortraitSkills(DuelRegistry& registry) {
   constexpr Name kFamily = "portrait";
   registry.add(kFamily, kSkills, defineSkill);
-  registry.add(kFamily, kOpener.id, defineOpener);
+  registry.add(kFamily, kFirstHitApart.id, defineFirstHitApart);
 }
 
 }  // namespace battlescript::duel

@@ -16,62 +16,42 @@ constexpr Place kLeftOfCentre = atPoint(240, 500);
 
 constexpr Skill plainChant(Name id) { return {.id = id, .sounds = {kChant}}; }
 
-constexpr Skill kSkills[] = {
-    // An effect on the ground and two on the killer.
-    {.id = "050b3dc6",
-     .preamble = Preamble::AnimationLast,
-     .camera = kHeldCamera,
-     .effects = {kGathering,
-                 kHealing,
-                 {.at = 0, .name = "dimian", .spine = 314, .place = kAtKiller, .layer = kGroundLayer}},
-     .sounds = {kChant}},
-    {.id = "06252012",
-     .preamble = Preamble::AnimationLast,
-     .camera = kHeldCamera,
-     .effects = {kGathering,
-                 {.at = 1.4, .name = "jiaxue", .spine = 341, .place = kAtKiller},
-                 {.at = 0, .name = "dimian", .spine = 340, .place = kLeftOfCentre, .layer = kGroundLayer}},
-     .sounds = {kChant}},
-    {.id = "5b1c91c3",
-     .preamble = Preamble::AnimationLast,
-     .camera = kHeldCamera,
-     .effects = {kGathering,
-                 kHealing,
-                 {.at = 0, .name = "dimian", .spine = 314, .place = kLeftOfCentre, .layer = kGroundLayer}},
-     .sounds = {kChant}},
-    {.id = "fbf8f96b",
-     .preamble = Preamble::AnimationLast,
-     .camera = kHeldCamera,
-     .effects = {{.at = 0.4, .name = "xuli", .spine = 30104, .place = kAtKiller},
-                 {.at = 1.4, .name = "qusan", .spine = 30105, .place = kAtKiller},
-                 {.at = 0, .name = "dimian", .spine = 30106, .place = kLeftOfCentre, .layer = kGroundLayer}},
-     .sounds = {kChant}},
+constexpr Effect onGround(int spine, Place place) {
+  return {.at = 0, .name = "dimian", .spine = spine, .place = place, .layer = kGroundLayer};
+}
 
-    // An effect at the centre, to the sounds of healing.
-    {.id = "43af2de1",
-     .preamble = Preamble::AnimationLast,
-     .animation = kWithoutFrameEvents,
-     .camera = kLingeringCamera,
-     .effects = {{.at = 0, .name = "huatuoquanping", .spine = 320}},
-     .sounds = {kBlessing, kHeal, kFinalHeal}},
-    {.id = "4ad52c64",
-     .preamble = Preamble::AnimationLast,
-     .animation = kWithoutFrameEvents,
-     .camera = kLingeringCamera,
-     .effects = {{.at = 0, .name = "lusu", .spine = 350, .action = "skill", .layer = kTopmostLayer}},
-     .sounds = {kBlessing, kHeal, kFinalHeal}},
-    {.id = "59b79169",
-     .preamble = Preamble::AnimationByTimer,
-     .animation = kWithoutFrameEvents,
-     .camera = kLingeringCamera,
-     .effects = {kPeachGarden},
-     .sounds = {kBlessing, kHeal, kFinalHeal}},
-    {.id = "7220f07e",
-     .preamble = Preamble::AnimationByTimer,
-     .animation = {.action = "liubei_skill_01", .frameEvents = FrameEvents::Dropped},
-     .camera = kLingeringCamera,
-     .effects = {kPeachGarden},
-     .sounds = {kBlessing, kHeal, kFinalHeal}},
+// Two effects on the killer and one on the ground.
+constexpr Skill rite(Name id, const Effect& gathering, const Effect& release, const Effect& ground) {
+  return {.id = id,
+          .preamble = Preamble::AnimationLast,
+          .camera = kHeldCamera,
+          .effects = {gathering, release, ground},
+          .sounds = {kChant}};
+}
+
+// An effect at the centre, to the sounds of healing.
+constexpr Skill blessing(Name id, Preamble preamble, Name action, const Effect& effect) {
+  return {.id = id,
+          .preamble = preamble,
+          .animation = {.action = action, .frameEvents = FrameEvents::Dropped},
+          .camera = kLingeringCamera,
+          .effects = {effect},
+          .sounds = {kBlessing, kHeal, kFinalHeal}};
+}
+
+constexpr Skill kSkills[] = {
+    rite("050b3dc6", kGathering, kHealing, onGround(314, kAtKiller)),
+    rite("5b1c91c3", kGathering, kHealing, onGround(314, kLeftOfCentre)),
+    rite("06252012", kGathering, {.at = 1.4, .name = "jiaxue", .spine = 341, .place = kAtKiller},
+         onGround(340, kLeftOfCentre)),
+    rite("fbf8f96b", {.at = 0.4, .name = "xuli", .spine = 30104, .place = kAtKiller},
+         {.at = 1.4, .name = "qusan", .spine = 30105, .place = kAtKiller}, onGround(30106, kLeftOfCentre)),
+
+    blessing("43af2de1", Preamble::AnimationLast, "skill", {.at = 0, .name = "huatuoquanping", .spine = 320}),
+    blessing("4ad52c64", Preamble::AnimationLast, "skill",
+             {.at = 0, .name = "lusu", .spine = 350, .action = "skill", .layer = kTopmostLayer}),
+    blessing("59b79169", Preamble::AnimationByTimer, "skill", kPeachGarden),
+    blessing("7220f07e", Preamble::AnimationByTimer, "liubei_skill_01", kPeachGarden),
 
     // One effect and one sound.
     {.id = "139d1118",
@@ -84,15 +64,13 @@ constexpr Skill kSkills[] = {
                   .layer = 5005,
                   .handler = "dazhao"}},
      .sounds = {kChant}},
-    {.id = "37a8bc95",
-     .effects = {{.at = 0, .name = "xiaoqiao", .spine = 331}},
-     .sounds = {{.at = 0, .id = kChantSound, .handler = "yinchangyinxiao"}}},
+    {.id = "37a8bc95", .effects = {{.at = 0, .name = "xiaoqiao", .spine = 331}}, .sounds = {kIncantation}},
     {.id = "75e815e5",
      .preamble = Preamble::AnimationLast,
      .camera = kScaleOnlyCamera.withScaleHeldFor(4.5),
      .effects = {{.at = 0, .name = "guancai", .spine = 335, .place = kAtVictim}},
      .shakes = {{.at = 3, .count = 16, .amplitude = 15, .interval = 0.1}},
-     .sounds = {{.at = 0, .id = kChargeSound, .handler = "xuliyinxiao"}}},
+     .sounds = {kChargeAtOnce}},
 
     // No effect.
     {.id = "5868f839"},
