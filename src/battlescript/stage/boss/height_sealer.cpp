@@ -17,22 +17,8 @@ constexpr int kBossType = 359991;
 constexpr int kSkill = 3005;
 constexpr int kOwnSealEffect = 30001;
 
-struct HeightSeal {
-  int y;
-  Name stop;
-  Name cast;
-  Slots slots;
-};
-
 // In the order in which they are armed. He meets them from the last to the first.
-// clang-format off
-constexpr HeightSeal kSeals[] = {
-    // y  he stops              he casts        slots
-    {400, "delay_freezeTower3", "delay_rwalk3", {1, 3, 4}},
-    {600, "delay_freezeTower2", "delay_rwalk2", {1, 2}},
-    {800, "delay_freezeTower1", "delay_rwalk1", {1, 2}},
-};
-// clang-format on
+constexpr LineSteps kSealLines{{400, "delay_freezeTower3"}, {600, "delay_freezeTower2"}, {800, "delay_freezeTower1"}};
 
 void defineEntry(StageTable& entry) {
   entry.on(Enter, [](Pve& pve) {
@@ -42,8 +28,22 @@ void defineEntry(StageTable& entry) {
   });
   onLoaded(entry, kBoss, [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    for (const HeightSeal& line : kSeals) pve.insertYEvent(kBoss, line.y);
+    armLines(pve, kBoss, kSealLines);
     armLastHealth(pve, kBoss);
+  });
+}
+
+void defineSeal(StageTable& fight, Name windUp, Name cast, const Slots& slots) {
+  fight.on(windUp, [cast](Pve& pve) {
+    pve.PauseWalk(kBoss);
+    pve.PlayCustomAction(kBoss, "skill");
+    pve.PlaySound(kGreatSealSound);
+    pve.RegEventDelayCustom(0.8, cast);
+  });
+  fight.on(cast, [slots](Pve& pve) {
+    castAtBoss(pve, kBoss, kSkill);
+    sealWithEffect(pve, slots, 5, kOwnSealEffect);
+    pve.ResumeWalk(kBoss);
   });
 }
 
@@ -53,24 +53,10 @@ void defineFirstLife(StageTable& fight) {
     release(pve, kBoss, 1);
   });
 
-  fight.on(onEnemyYEvent, [](Pve& pve, Name /*enemy*/, int y) {
-    for (const HeightSeal& line : kSeals) {
-      if (y == line.y) pve.RegEventDelayCustom(0, line.stop);
-    }
-  });
-  for (const HeightSeal& line : kSeals) {
-    fight.on(line.stop, [&line](Pve& pve) {
-      pve.PauseWalk(kBoss);
-      pve.PlayCustomAction(kBoss, "skill");
-      pve.PlaySound(kGreatSealSound);
-      pve.RegEventDelayCustom(0.8, line.cast);
-    });
-    fight.on(line.cast, [&line](Pve& pve) {
-      castAtBoss(pve, kBoss, kSkill);
-      sealWithEffect(pve, line.slots, 5, kOwnSealEffect);
-      pve.ResumeWalk(kBoss);
-    });
-  }
+  defineLineSteps(fight, kSealLines);
+  defineSeal(fight, "delay_freezeTower1", "delay_rwalk1", {1, 2});
+  defineSeal(fight, "delay_freezeTower2", "delay_rwalk2", {1, 2});
+  defineSeal(fight, "delay_freezeTower3", "delay_rwalk3", {1, 3, 4});
 
   defineLastHealthSlowDown(fight, kBoss, Roar::BeforeAction);
 

@@ -11,7 +11,7 @@ namespace {
 
 // A boss in two forms, each an enemy of its own. The first leaps in after the third batch; once he has died and come
 // back, he leaps out and the second takes his place, to walk after the fifth batch.
-// It is meant that no step asks whether a form lives, and that the batches of a later round count again.
+// It is meant that no step asks whether a form lives.
 
 constexpr Name kFirstForm = "boss1";
 constexpr Name kSecondForm = "boss2";
@@ -23,12 +23,7 @@ constexpr double kSwapSeconds = 0.4;
 constexpr int kChargeSkill = 3027;
 constexpr int kLastSkill = 3011;
 
-struct SealLine {
-  int y;
-  Name step;
-};
-
-constexpr SealLine kSealLines[] = {{850, "fengyin1"}, {725, "fengyin1"}, {600, "fengyin1"}, {475, "fengyin2"}};
+constexpr LineSteps kSealLines{{850, "fengyin1"}, {725, "fengyin1"}, {600, "fengyin1"}, {475, "fengyin2"}};
 
 struct TwoFormStage {
   Name id;
@@ -52,9 +47,7 @@ void defineFirstForm(StageTable& fight) {
     pve.RegEventEnemyDie(kFirstForm);
     armLastHealth(pve, kFirstForm);
   });
-  fight.on(onRoundBatchStart, [](Pve& pve, int /*round*/, int batch) {
-    if (batch == 3) pve.RegEventDelayCustom(2, "BossComeOn");
-  });
+  defineBatchSteps(fight, {{.batch = 3, .seconds = 2, .step = "BossComeOn"}});
   defineLeapingEntrance(fight, kFirstForm, kLanding, "In");
   fight.on("charge", [](Pve& pve) {
     pve.PlayCustomAction(kFirstForm, "charge");
@@ -69,8 +62,7 @@ void defineFirstForm(StageTable& fight) {
     pve.RegEventDelayCustom(1, "charge1");
   });
   fight.on("In", [](Pve& pve) {
-    pve.MakeDestructible(kFirstForm);
-    pve.MoveEnemyByPath(kFirstForm, kPath);
+    sendDownPath(pve, kFirstForm, kPath);
     pve.RegEventDelayCustom(0, "boss1Remove");
   });
   fight.on("boss1Remove", [](Pve& pve) { pve.ResumeWalk(kFirstForm); });
@@ -110,26 +102,19 @@ void stopAndSeal(Pve& pve, double seconds) {
 void defineSecondForm(StageTable& swapped) {
   swapped.on(Enter, [](Pve& pve) {
     pve.RegEventEnemyDie(kSecondForm);
-    for (const SealLine& line : kSealLines) pve.insertYEvent(kSecondForm, line.y);
+    armLines(pve, kSecondForm, kSealLines);
   });
   // A fifth batch that started before the swap is not made up for: he then stands where he landed.
-  swapped.on(onRoundBatchStart, [](Pve& pve, int /*round*/, int batch) {
-    if (batch == 5) pve.RegEventDelayCustom(8, "ReIn");
-  });
+  defineBatchSteps(swapped, {{.batch = 5, .seconds = 8, .step = "ReIn"}});
   swapped.on("ReIn", [](Pve& pve) {
-    pve.MakeDestructible(kSecondForm);
-    pve.MoveEnemyByPath(kSecondForm, kPath);
+    sendDownPath(pve, kSecondForm, kPath);
     pve.PlayCustomAction(kSecondForm, "talk");
     pve.Shout(kSecondForm, "谁能挡我！", 0, -80);
     pve.RegEventDelayCustom(1.8, "boss2Remove");
   });
   swapped.on("boss2Remove", [](Pve& pve) { pve.ResumeWalk(kSecondForm); });
 
-  swapped.on(onEnemyYEvent, [](Pve& pve, Name /*enemy*/, int y) {
-    for (const SealLine& line : kSealLines) {
-      if (y == line.y) pve.RegEventDelayCustom(0, line.step);
-    }
-  });
+  defineLineSteps(swapped, kSealLines);
   swapped.on("fengyin1", [](Pve& pve) {
     stopAndSeal(pve, 2);
     pve.RegEventDelayCustom(1, "boss2Remove");

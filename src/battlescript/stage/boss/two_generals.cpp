@@ -20,6 +20,17 @@ constexpr int kPath = 5;
 
 constexpr Name kHasteCry = "太平要术    疾风神行";
 
+// clang-format off
+constexpr BatchSteps kByBatch{
+    // batch seconds step
+    {2,      10,     "Delay_5"},
+    {3,      10,     "Delay_5"},
+    {3,      40,     "boss2In"},
+    {4,      10,     "Delay_5"},
+    {5,       5,     "BossComeOn"},
+};
+// clang-format on
+
 struct Spell {
   Name windUp;
   Name action;
@@ -73,12 +84,7 @@ void defineWaves(StageTable& fight) {
     pve.RegEventEnemyDie(kFirstGeneral);
     pve.RegEventDelayCustom(10, "Delay_5");
   });
-  // It is meant that the batches of a later round arm all this again.
-  fight.on(onRoundBatchStart, [](Pve& pve, int /*round*/, int batch) {
-    if (batch >= 2 && batch <= 4) pve.RegEventDelayCustom(10, "Delay_5");
-    if (batch == 3) pve.RegEventDelayCustom(40, "boss2In");
-    if (batch == 5) pve.RegEventDelayCustom(5, "BossComeOn");
-  });
+  defineBatchSteps(fight, kByBatch);
   whileAlive(fight, kFirstGeneral, "Delay_5", [](Pve& pve) {
     pve.Shout(kFirstGeneral, kHasteCry, 35, -48);
     pve.PlaySound(kHasteSound);
@@ -90,8 +96,7 @@ void defineWaves(StageTable& fight) {
 
 void defineSecondGeneral(StageTable& fight) {
   fight.on("boss2In", [](Pve& pve) {
-    pve.MakeDestructible(kSecondGeneral);
-    pve.MoveEnemyByPath(kSecondGeneral, kPath);
+    sendDownPath(pve, kSecondGeneral, kPath);
     pve.Shout(kSecondGeneral, "地公将军在此", 35, -40);
     pve.RegEventDelayCustom(0, "boss2Remove");
     pve.RegEventDelayCustom(5, "Delay_1");
@@ -116,8 +121,7 @@ void defineSecondGeneral(StageTable& fight) {
 void defineFirstGeneral(StageTable& fight) {
   defineEntranceBanner(fight, "boss1In");
   fight.on("boss1In", [](Pve& pve) {
-    pve.MakeDestructible(kFirstGeneral);
-    pve.MoveEnemyByPath(kFirstGeneral, kPath);
+    sendDownPath(pve, kFirstGeneral, kPath);
     pve.Shout(kFirstGeneral, "苍天已死    黄天当立", 35, -48);
     pve.RegEventDelayCustom(11, "Delay_7");
     pve.RegEventDelayCustom(2, "boss1Remove");

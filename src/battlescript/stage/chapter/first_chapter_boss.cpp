@@ -56,7 +56,7 @@ constexpr WalkingSeal kWalkingSeals[] = {
 };
 // clang-format on
 
-void stopAndShout(Pve& pve, Name text) {
+void stopAndCry(Pve& pve, Name text) {
   pve.PauseWalk(kBoss);
   pve.Shout(kBoss, text, 0, 0);
 }
@@ -122,13 +122,12 @@ void defineWalk(StageTable& fight) {
     pve.RegEventDelayCustom(3.1, "Delay_22");
   });
   fight.on("Delay_22", [](Pve& pve) {
-    pve.MakeDestructible(kBoss);
-    pve.MoveEnemyByPath(kBoss, kPath);
+    sendDownPath(pve, kBoss, kPath);
     pve.RegEventDelayCustom(11, "Delay_23");
     pve.ResumeWalk(kBoss);
   });
   fight.on("Delay_23", [](Pve& pve) {
-    stopAndShout(pve, kSummonsCry);
+    stopAndCry(pve, kSummonsCry);
     pve.RegEventDelayCustom(1, "Delay_24");
   });
   fight.on("Delay_24", [](Pve& pve) {
@@ -163,7 +162,7 @@ void defineWalk(StageTable& fight) {
   }
   // He cries for more soldiers, and none come.
   fight.on("Delay_e", [](Pve& pve) {
-    stopAndShout(pve, kSummonsCry);
+    stopAndCry(pve, kSummonsCry);
     pve.ResumeWalk(kBoss);
   });
 
@@ -197,11 +196,11 @@ void defineSecondLife(StageTable& reborn) {
   reborn.on("Delay_17", [](Pve& pve) {
     pve.PlayFightBGM2();
     if (!pve.isEnemyAlive(kBoss)) return;
-    stopAndShout(pve, "我乃天公将军！");
+    stopAndCry(pve, "我乃天公将军！");
     pve.RegEventDelayCustom(3, "Delay_18");
   });
   whileAlive(reborn, kBoss, "Delay_18", [](Pve& pve) {
-    stopAndShout(pve, kThunderCry);
+    stopAndCry(pve, kThunderCry);
     pve.PlaySound(kSealSound);
     pve.RegEventDelayCustom(1, "Delay_19");
   });
@@ -215,7 +214,7 @@ void defineSecondLife(StageTable& reborn) {
     pve.RegEventDelayCustom(11, "Delay_24");
   });
   whileAlive(reborn, kBoss, "Delay_24", [](Pve& pve) {
-    stopAndShout(pve, kHasteCry);
+    stopAndCry(pve, kHasteCry);
     pve.RegEventDelayCustom(1, "Delay_25");
   });
   whileAlive(reborn, kBoss, "Delay_25", [](Pve& pve) {
@@ -228,7 +227,7 @@ void defineSecondLife(StageTable& reborn) {
     pve.RegEventDelayCustom(6, "Delay_27");
   });
   whileAlive(reborn, kBoss, "Delay_27", [](Pve& pve) {
-    stopAndShout(pve, kThunderCry);
+    stopAndCry(pve, kThunderCry);
     pve.RegEventDelayCustom(1, "Delay_28");
   });
   whileAlive(reborn, kBoss, "Delay_28", [](Pve& pve) {

@@ -83,7 +83,7 @@ void defineCreation(StageScript& script, Creation creation, int npcId) {
   }
 }
 
-void castSeal(Pve& pve, const Slots& slots) {
+void sealTowers(Pve& pve, const Slots& slots) {
   sealWithEffect(pve, slots, 5);
   pve.PlaySound(kGreatSealSound);
 }
@@ -105,16 +105,15 @@ void defineFirstLife(StageTable& fight) {
 
   fight.on("fengyin1", [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    pve.MakeDestructible(kBoss);
-    pve.MoveEnemyByPath(kBoss, kPath);
+    sendDownPath(pve, kBoss, kPath);
     if (!pve.isEnemyAlive(kBoss)) return;
-    castSeal(pve, {1});
+    sealTowers(pve, {1});
     armNextSeal(pve, "fengyin2");
     pve.Shout(kBoss, "此战场由我一人主宰！", 0, 0);
   });
   fight.on("skill", [](Pve& pve) { pve.PlayCustomAction(kBoss, "skill"); });
   whileAlive(fight, kBoss, "fengyin2", [](Pve& pve) {
-    castSeal(pve, {2, 3});
+    sealTowers(pve, {2, 3});
     pve.RegEventDelayCustom(7, "behit");
     armNextSeal(pve, "fengyin3");
     pve.Shout(kBoss, "汝等皆可来战", 0, 0);
@@ -126,20 +125,20 @@ void defineFirstLife(StageTable& fight) {
   fight.on("fengyin3", [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     if (!pve.isEnemyAlive(kBoss)) return;
-    castSeal(pve, {1, 3});
+    sealTowers(pve, {1, 3});
     armNextSeal(pve, "fengyin4");
     pve.Shout(kBoss, kBoast, 0, 0);
   });
   whileAlive(fight, kBoss, "fengyin4", [](Pve& pve) {
-    castSeal(pve, {1, 4});
+    sealTowers(pve, {1, 4});
     armNextSeal(pve, "fengyin5");
   });
   whileAlive(fight, kBoss, "fengyin5", [](Pve& pve) {
-    castSeal(pve, {1, 5});
+    sealTowers(pve, {1, 5});
     armNextSeal(pve, "fengyin6");
   });
   whileAlive(fight, kBoss, "fengyin6", [](Pve& pve) {
-    castSeal(pve, {2, 3, 4, 5});
+    sealTowers(pve, {2, 3, 4, 5});
     pve.Shout(kBoss, kBoast, 0, 0);
   });
 
@@ -163,27 +162,27 @@ void defineSecondLife(StageTable& fallen, const SealCasterStage& stage) {
   });
   fallen.on("fengyin11", [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "transformation2");
-    castSeal(pve, {2, 3});
+    sealTowers(pve, {2, 3});
     pve.RegEventDelayCustom(1, "BossReMove");
     pve.RegEventDelayCustom(10, "fengyin12");
   });
   fallen.on("fengyin12", [&stage](Pve& pve) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "transformation2");
-    castSeal(pve, {5});
+    sealTowers(pve, {5});
     pve.RegEventDelayCustom(1, "BossReMove");
     pve.RegEventDelayCustom(stage.thirdSealDelay, "fengyin13");
   });
   fallen.on("fengyin13", [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    castSeal(pve, {2});
+    sealTowers(pve, {2});
     pve.RegEventDelayCustom(5, "BossReMove");
     pve.Shout(kBoss, "战争并非儿戏！", 0, 0);
     pve.RegEventDelayCustom(10, "fengyin14");
   });
   fallen.on("fengyin14", [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    castSeal(pve, {2, 3, 4, 5});
+    sealTowers(pve, {2, 3, 4, 5});
     pve.Shout(kBoss, "吾仍是无人可敌!", 0, 0);
     pve.RegEventDelayCustom(1, "BossReMove");
   });

@@ -1,4 +1,3 @@
-
 #include <optional>
 
 #include "battlescript/stage/frame/families.hpp"
@@ -18,6 +17,7 @@ struct WeatherStage {
 
 // clang-format off
 constexpr WeatherStage kWeatherStages[] = {
+    // id        under the rain
     {"00d573e4", kWaterfall},
     {"079ac440", kWaterfall},
     {"015fe19c", kDrizzle},
@@ -53,6 +53,7 @@ struct AmbientStage {
 
 // clang-format off
 constexpr AmbientStage kAmbientStages[] = {
+    // id        overlay       laid out          State_Construct
     {"0c50a205", kFlames,      SetUp::OnEntry,   Construction::Absent},
     {"334418dc", kFlames,      SetUp::EachRound, Construction::Absent},
     {"0dba7579", kLavaFloor,   SetUp::OnEntry,   Construction::Absent},
@@ -81,11 +82,14 @@ struct BridgeStage {
   TableList emptyTables;
 };
 
+// clang-format off
 constexpr BridgeStage kBridgeStages[] = {
+    // id        bridge at     empty tables
     {"7ca4d546", kBridgePoint, {}},
     {"cf057b5f", kBridgePoint, {State_Construct, State_Begin}},
-    {"698866ab", {0, 0}, {State_Construct, State_Begin}},
+    {"698866ab", {0, 0},       {State_Construct, State_Begin}},
 };
+// clang-format on
 
 void defineBridge(StageScript& script, const BridgeStage& stage) {
   script.table(init_script).on(Enter, [&stage](Pve& pve) { addBridgeMap(pve, stage.bridgePoint); });
@@ -116,8 +120,9 @@ constexpr BannerStage kBannerStages[] = {
 // clang-format on
 
 void defineBanner(StageScript& script, const BannerStage& stage) {
-  if (stage.overlay)
+  if (stage.overlay) {
     script.table(init_script).on(Enter, [overlay = *stage.overlay](Pve& pve) { addOverlay(pve, overlay); });
+  }
   defineEmpty(script, {State_Begin});
   if (stage.bannerAt) defineBannerFight(script, *stage.bannerAt, stage.bannerLayer);
 }
@@ -155,7 +160,9 @@ struct BareStage {
   Name debugText;
 };
 
+// clang-format off
 constexpr BareStage kBareStages[] = {
+    // id        empty tables                    logs at map entry
     {"02d4296e", {init_script}},
     {"03ed7a27", {init_script}},
     {"078f59bd", {init_script}},
@@ -164,10 +171,12 @@ constexpr BareStage kBareStages[] = {
     {"47261bd6", {init_script, State_Begin}},
     {"8354e7f4", {State_Construct, State_Begin}, "asdf;lkj,qwer."},
 };
+// clang-format on
 
 void defineBare(StageScript& script, const BareStage& stage) {
-  if (!stage.debugText.empty())
+  if (!stage.debugText.empty()) {
     script.table(init_script).on(Enter, [&stage](Pve& pve) { pve.PrintMsg(stage.debugText); });
+  }
   defineEmpty(script, stage.emptyTables);
 }
 

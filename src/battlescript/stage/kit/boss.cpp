@@ -26,9 +26,25 @@ void defineBatchSteps(StageTable& fight, const BatchSteps& steps) {
   });
 }
 
-void release(Pve& pve, Name boss, int path) {
+void armLines(Pve& pve, Name boss, const LineSteps& lines) {
+  for (const LineStep& line : lines) pve.insertYEvent(boss, line.y);
+}
+
+void defineLineSteps(StageTable& fight, const LineSteps& lines) {
+  fight.on(onEnemyYEvent, [lines](Pve& pve, Name /*enemy*/, int y) {
+    for (const LineStep& line : lines) {
+      if (line.y == y) pve.RegEventDelayCustom(0, line.step);
+    }
+  });
+}
+
+void sendDownPath(Pve& pve, Name boss, int path) {
   pve.MakeDestructible(boss);
   pve.MoveEnemyByPath(boss, path);
+}
+
+void release(Pve& pve, Name boss, int path) {
+  sendDownPath(pve, boss, path);
   pve.ResumeWalk(boss);
 }
 

@@ -73,7 +73,24 @@ using BatchSteps = ShortList<BatchStep>;
 /// to be ignored: a later round arms them again.
 void defineBatchSteps(StageTable& fight, const BatchSteps& steps);
 
-/// Makes a held boss destructible, puts him on his path and lets him walk.
+/// A step that comes as soon as a walking boss reaches the height `y`.
+struct LineStep {
+  int y = 0;
+  Name step;
+};
+
+using LineSteps = ShortList<LineStep>;
+
+/// Registers these heights as the boss's Y lines, in this order.
+void armLines(Pve& pve, Name boss, const LineSteps& lines);
+
+/// Defines `onEnemyYEvent` to arm the step of that height, whichever enemy has reached it.
+void defineLineSteps(StageTable& fight, const LineSteps& lines);
+
+/// Makes a boss destructible and puts him on his path, which ends a hold.
+void sendDownPath(Pve& pve, Name boss, int path);
+
+/// The same, and then tells him to walk.
 void release(Pve& pve, Name boss, int path);
 
 /// Reads the boss's point and casts a skill there.
