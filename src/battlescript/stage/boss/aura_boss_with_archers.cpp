@@ -12,6 +12,7 @@ namespace {
 
 constexpr Name kBoss = "boss1";
 constexpr int kBossType = 259992;
+constexpr Point kPoint{320, 960};
 
 /// When the boss gets his Y line and his appetite, and the sentries are placed.
 enum class Prepare { AtOnce, WhenLoaded };
@@ -38,9 +39,12 @@ void define(StageScript& script, const ArcherStage& stage) {
   entry.on(Enter, [&stage](Pve& pve) {
     addOverlay(pve, kMarsh);
     pve.AddEnemyPreview(kBossType, 1);
-    if (stage.prepare == Prepare::WhenLoaded) return createBoss(pve, kBossType, kBoss, {320, 960});
-    pve.AddIndestructibleEnemy(kBossType, kBoss, 320, 960);
-    prepare(pve);
+    if (stage.prepare == Prepare::WhenLoaded) {
+      createBoss(pve, kBossType, kBoss, kPoint);
+    } else {
+      pve.AddIndestructibleEnemy(kBossType, kBoss, kPoint.x, kPoint.y);
+      prepare(pve);
+    }
   });
   if (stage.prepare == Prepare::WhenLoaded) onLoaded(entry, kBoss, prepare);
 

@@ -63,9 +63,7 @@ void playThenIdle(Pve& pve, Name animation) {
 void walkOn(Pve& pve) { pve.ResumeWalk(kBoss); }
 
 void defineEntrance(StageTable& fight) {
-  fight.on(onRoundBatchStart, [](Pve& pve, int /*round*/, int batch) {
-    if (batch == 5) pve.RegEventDelayCustom(6, "BossComeOn");
-  });
+  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = "BossComeOn"}});
   defineEntranceBanner(fight, "Delay_1");
   fight.on("Delay_1", [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "quantao");

@@ -92,9 +92,7 @@ void defineHeld(StageScript& script, const HeldStage& stage) {
     flags = {};
   });
   defineHeldSkillA(fight, kBoss, flags);
-  fight.on(onRoundBatchStart, [](Pve& pve, int /*round*/, int batch) {
-    if (batch == 5) pve.RegEventDelayCustom(6, "come_on");
-  });
+  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = "come_on"}});
   defineLateRelease(fight, kBoss, 1, flags);
   fight.on("shout1", [&stage](Pve& pve) { pve.ShoutOnMap(stage.shout, stage.point.x, stage.point.y, 4); });
   for (const TimedSeal& timed : stage.seals) {
@@ -113,20 +111,17 @@ void defineBanner(StageScript& script) {
     createBoss(pve, kBannerBuffer, kBoss, {320, 1080});
     pve.PlayCustomAction(kBoss, "idle");
   });
-  onLoaded(entry, kBoss, [](Pve& pve) {
-    pve.PauseWalk(kBoss);
-    pve.AddEnemyPreview(kBannerBuffer, 1);
-  });
+  onLoaded(entry, kBoss, [](Pve& pve) { holdAndPreview(pve, kBoss, kBannerBuffer); });
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
     pve.RegEventDelayCustom(10, "Delay_1");
   });
-  fight.on(onRoundBatchStart, [](Pve& pve, int /*round*/, int batch) {
-    if (batch >= 2 && batch <= 4) pve.RegEventDelayCustom(10, "Delay_1");
-    if (batch == 5) pve.RegEventDelayCustom(5, "BossComeOn");
-  });
+  defineBatchSteps(fight, {{.batch = 2, .seconds = 10, .step = "Delay_1"},
+                           {.batch = 3, .seconds = 10, .step = "Delay_1"},
+                           {.batch = 4, .seconds = 10, .step = "Delay_1"},
+                           {.batch = 5, .seconds = 5, .step = "BossComeOn"}});
   whileAlive(fight, kBoss, "Delay_1", [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skillb");
     pve.RegEventDelayCustom(1.6, "Delay_2");

@@ -135,7 +135,7 @@ void defineChapterOneReveal(StageScript& script) {
 void defineChapterFourReveal(StageScript& script) {
   StageTable& end = script.table(State_End);
   end.on(Enter, [](Pve& pve) {
-    if (pve.isGateClear() || pve.getMasterHP() == 0) return pve.FightEnd();
+    if (!isFirstWin(pve)) return pve.FightEnd();
     pve.setSpineClickEvent(kChapterFour.bigTreasure, 120, 120, true);
     pve.FightEnd(false);
   });

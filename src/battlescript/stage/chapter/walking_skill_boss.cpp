@@ -62,9 +62,6 @@ void defineWithTreasure(StageScript& script) {
 
 // Chapter 4, with a boss who taunts the player for 42 s before he walks.
 
-constexpr StoryList kHeldIntro{110450901, 110450902, 110450904};
-constexpr Name kStartButton = "btnStart";
-
 void defineHeld(StageScript& script) {
   StageTable& entry = script.table(init_script);
   entry.on(Enter, [](Pve& pve) { addBoss(pve, 4, {320, 1080}, Spawn::OnEntry); });
@@ -73,10 +70,7 @@ void defineHeld(StageScript& script) {
     if (!pve.isGateClear()) pve.SetNodeTouchEnable(kStartButton, false);
   });
 
-  defineIntro(script, kHeldIntro);
-  script.table(State_Construct).on(StoryEnd, [](Pve& pve, int story) {
-    if (story == kHeldIntro.back()) pve.SetNodeTouchEnable(kStartButton, true);
-  });
+  defineIntroThatFreesStart(script, {110450901, 110450902, 110450904});
 
   BusyFlags& flags = script.keep(BusyFlags{});
   StageTable& fight = script.table(State_Begin);

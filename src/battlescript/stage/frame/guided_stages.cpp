@@ -10,7 +10,6 @@ namespace {
 
 constexpr Name kBuildGuide = "task_pve_1_1_2";
 constexpr Name kSpeedGuide = "task_pve_1_1_2_speed";
-constexpr Name kStartButton = "btnStart";
 constexpr Name kSpeedButton = "btnSpeed1";
 constexpr Overlay kGuidedBackdrop{22022, "eeee", 200};
 

@@ -18,11 +18,20 @@ void defineIntro(StageScript& script, const StoryList& stories) {
   });
 }
 
+void defineIntroThatFreesStart(StageScript& script, const StoryList& stories) {
+  defineIntro(script, stories);
+  script.table(State_Construct).on(StoryEnd, [last = stories.back()](Pve& pve, int story) {
+    if (story == last) pve.SetNodeTouchEnable(kStartButton, true);
+  });
+}
+
 void defineConstruction(StageScript& script, Construction construction) {
   if (construction == Construction::Absent) return;
   StageTable& table = script.table(State_Construct);
   if (construction == Construction::AsksGate) table.on(Enter, [](Pve& pve) { pve.isGateClear(); });
 }
+
+bool isFirstWin(Pve& pve) { return !pve.isGateClear() && pve.getMasterHP() != 0; }
 
 void defineEndAtOnce(StageScript& script) {
   script.table(State_End).on(Enter, [](Pve& pve) { pve.FightEnd(); });
@@ -31,7 +40,7 @@ void defineEndAtOnce(StageScript& script) {
 void defineGatedEnd(StageScript& script, const StoryList& closingStories) {
   StageTable& end = script.table(State_End);
   end.on(Enter, [closingStories](Pve& pve) {
-    if (pve.isGateClear() || pve.getMasterHP() == 0 || closingStories.empty()) {
+    if (!isFirstWin(pve) || closingStories.empty()) {
       pve.FightEnd();
     } else {
       showStories(pve, closingStories);

@@ -19,6 +19,11 @@ void showStories(Pve& pve, const StoryList& stories);
 /// Defines `State_Construct` to show these stories on a first play.
 void defineIntro(StageScript& script, const StoryList& stories);
 
+inline constexpr Name kStartButton = "btnStart";
+
+/// Defines that introduction for a stage that has locked the start button: the end of the last story frees it.
+void defineIntroThatFreesStart(StageScript& script, const StoryList& stories);
+
 /// The `State_Construct` of a stage without an introduction.
 enum class Construction {
   Absent,
@@ -27,6 +32,9 @@ enum class Construction {
 };
 
 void defineConstruction(StageScript& script, Construction construction);
+
+/// Asks, in `State_End`, whether the stage has just been won for the first time.
+bool isFirstWin(Pve& pve);
 
 /// Defines `State_End` to close the stage at once.
 void defineEndAtOnce(StageScript& script);

@@ -239,15 +239,11 @@ void defineOpening(StageScript& script, const FlyBallStage& stage) {
     pve.insertHpEvent(kBoss, kFirstRage.hp);
     pve.insertHpEvent(kBoss, kSecondRage.hp);
     // On a replay too, where no story frees it. That is meant: the host starts that fight.
-    if (!stage.intro.empty()) pve.SetNodeTouchEnable("btnStart", false);
+    if (!stage.intro.empty()) pve.SetNodeTouchEnable(kStartButton, false);
   });
 
   defineConstruction(script, stage.construction);
-  if (stage.intro.empty()) return;
-  defineIntro(script, stage.intro);
-  script.table(State_Construct).on(StoryEnd, [&stage](Pve& pve, int storyId) {
-    if (storyId == stage.intro.back()) pve.SetNodeTouchEnable("btnStart", true);
-  });
+  if (!stage.intro.empty()) defineIntroThatFreesStart(script, stage.intro);
 }
 
 void defineFight(StageScript& script, const FlyBallStage& stage) {
