@@ -24,20 +24,11 @@ void defineShakenStage(StageScript& script) {
   defineLingeringDefeat(script, 19);
 }
 
-// The waves come from all four edges, and an arrow announces each for two seconds.
-
-struct Flash {
-  double from;
-  Name direction;
-  Point point;
-  Name showStep;
-  Name hideStep;
-};
-
-// All arrows bear one name. At 38 s the old one goes before the new one comes, because its timer is armed first.
+// The waves come from all four edges. Their arrows bear one name: at 38 s the old one goes before the new one comes,
+// because its timer is armed first.
 // clang-format off
-constexpr Flash kFlashes[] = {
-    // from  direction     point        shown by    hidden by
+constexpr Warning kWarnings[] = {
+    // at    direction     point        show        hide
     {23,     kPointsRight, { 15,  806}, "Delay_1",  "Delay_2"},
     {36,     kPointsDown,  {315, 1100}, "Delay_3",  "Delay_4"},
     {38,     kPointsUp,    {315,   48}, "Delay_5",  "Delay_6"},
@@ -52,19 +43,7 @@ constexpr Flash kFlashes[] = {
 
 void defineSurroundedStage(StageScript& script) {
   defineEmpty(script, {init_script, State_Construct});
-
-  StageTable& fight = script.table(State_Begin);
-  fight.on(Enter, [](Pve& pve) {
-    for (const Flash& flash : kFlashes) {
-      pve.RegEventDelayCustom(flash.from, flash.showStep);
-      pve.RegEventDelayCustom(flash.from + 2, flash.hideStep);
-    }
-  });
-  for (const Flash& flash : kFlashes) {
-    fight.on(flash.showStep, [&flash](Pve& pve) { showArrow(pve, flash.direction, flash.point, 50000); });
-    fight.on(flash.hideStep, [](Pve& pve) { pve.RemoveSpine(kArrow); });
-  }
-
+  defineWarnings(script.table(State_Begin), kWarnings, 50000);
   defineLingeringDefeat(script, std::nullopt);
 }
 

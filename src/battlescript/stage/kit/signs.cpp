@@ -37,4 +37,18 @@ void showArrow(Pve& pve, Name direction, Point point, int layer, Name node) {
   pve.PlaySpineAddAnim(node, direction, true);
 }
 
+void defineWarnings(StageTable& fight, std::span<const Warning> warnings, int layer) {
+  fight.on(Enter, [warnings](Pve& pve) {
+    for (const Warning& warning : warnings) {
+      pve.RegEventDelayCustom(warning.seconds, warning.showStep);
+      pve.RegEventDelayCustom(warning.seconds + 2, warning.hideStep);
+    }
+  });
+  for (const Warning& warning : warnings) {
+    fight.on(warning.showStep,
+             [&warning, layer](Pve& pve) { showArrow(pve, warning.direction, warning.point, layer); });
+    fight.on(warning.hideStep, [](Pve& pve) { pve.RemoveSpine(kArrow); });
+  }
+}
+
 }  // namespace battlescript::stage

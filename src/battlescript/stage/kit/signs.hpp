@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "battlescript/stage/host/pve.hpp"
 
 namespace battlescript::stage {
@@ -30,5 +32,17 @@ inline constexpr Name kArrow = "zaoqiao";
 
 /// Shows an arrow until its node is removed.
 void showArrow(Pve& pve, Name direction, Point point, int layer, Name node = kArrow);
+
+/// An arrow that shows for two seconds where enemies come in.
+struct Warning {
+  double seconds;  ///< after the start of the fight
+  Name direction;
+  Point point;
+  Name showStep;
+  Name hideStep;
+};
+
+/// Defines the steps of these warnings, which outlive the script, and an `Enter` that arms them in this order.
+void defineWarnings(StageTable& fight, std::span<const Warning> warnings, int layer);
 
 }  // namespace battlescript::stage

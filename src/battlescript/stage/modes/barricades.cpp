@@ -27,16 +27,7 @@ constexpr Name kBoulder = "Barricade5";
 constexpr int kBackLayer = 15000;
 constexpr int kFrontLayer = 20000;
 
-/// An arrow that shows for two seconds where enemies come in, whatever the phase.
-struct Warning {
-  double seconds;  // after the start of the fight
-  Name direction;
-  Point point;
-  Name showStep;
-  Name hideStep;
-};
-
-// They are armed in this order, although the second shows first.
+// The arrows show whatever the phase. They are armed in this order, although the second shows first.
 // clang-format off
 constexpr Warning kWarnings[] = {
     // at  direction    point        show        hide
@@ -96,19 +87,6 @@ void rollBoulderIn(Pve& pve) {
   pve.PlaySound(10151);
 }
 
-void defineWarnings(StageTable& fight, std::span<const Warning> warnings) {
-  fight.on(Enter, [warnings](Pve& pve) {
-    for (const Warning& warning : warnings) {
-      pve.RegEventDelayCustom(warning.seconds, warning.showStep);
-      pve.RegEventDelayCustom(warning.seconds + 2, warning.hideStep);
-    }
-  });
-  for (const Warning& warning : warnings) {
-    fight.on(warning.showStep, [&warning](Pve& pve) { showArrow(pve, warning.direction, warning.point, kFrontLayer); });
-    fight.on(warning.hideStep, [](Pve& pve) { pve.RemoveSpine(kArrow); });
-  }
-}
-
 void define(StageScript& script, const BarricadeStage& stage) {
   script.table(init_script).on(Enter, [&stage](Pve& pve) {
     addOverlay(pve, {stage.boulderSpine, kBoulder, kFrontLayer});
@@ -118,7 +96,7 @@ void define(StageScript& script, const BarricadeStage& stage) {
   defineConstruction(script, Construction::Empty);
 
   StageTable& fight = script.table(State_Begin);
-  defineWarnings(fight, stage.warnings);
+  defineWarnings(fight, stage.warnings, kFrontLayer);
   fight.on(MasetArrived, [](Pve& pve, int phase) {
     if (phase == kFirstFencePhase) putUp(pve, kFirstFence);
     if (phase == kSecondFencePhase) putUp(pve, kSecondFence);
