@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,27 @@ TEST(Prologue, LogsItsStepsOnceEachInRisingOrderWithTheDuelBetweenItsTwoHalves) 
       }
     }
     EXPECT_EQ(milestones, expected);
+  }
+}
+
+TEST(Prologue, WaitsInSilenceThroughAWholeDuelWhoeverWinsIt) {
+  for (const bool lose : {false, true}) {
+    const Transcript play = played(kPrologue, {.lose = lose});
+    const auto& lines = play.lines();
+    const auto start = std::ranges::find(lines, "StartProloguePvp()", &Transcript::Line::text);
+    const auto end = std::ranges::find(lines, "fire PvpEnd()", &Transcript::Line::text);
+    ASSERT_TRUE(start < end && end != lines.end());
+
+    std::set<Name> families;
+    std::vector<std::string> duel;
+    for (auto line = start + 1; line != end; ++line) {
+      const CatalogueEntry& script = *findScript(line->script);
+      families.insert(script.kind == ScriptKind::Skill ? "a skill" : script.family);
+      duel.push_back(line->text);
+    }
+    EXPECT_THAT(families, ElementsAre("a skill", "opening-charge", "second-duel"));
+    EXPECT_THAT(duel, Contains("doResult()").Times(1));
+    EXPECT_EQ(play.of(kPrologue).lines().size() + duel.size(), lines.size()) << "a duel script ran outside the duel";
   }
 }
 
