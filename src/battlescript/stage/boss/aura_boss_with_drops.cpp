@@ -16,9 +16,11 @@ constexpr int kBossType = 200010599;
 constexpr int kDroppedSoldier = 200010598;
 constexpr double kDrainRadius = 80;
 
-constexpr int kHasteLine = 750;
-constexpr int kFeastLine = 600;
-constexpr int kEncoreLine = kAuraLine;
+constexpr LineSteps kStops{
+    {.y = 750, .step = "bossJiaSu"},
+    {.y = 600, .step = "bossXiXing"},
+    {.y = kAuraLine, .step = "bossEncore"},
+};
 
 /// Where a soldier lands, seen from the boss, and the path that he takes.
 struct Drop {
@@ -144,7 +146,7 @@ void define(StageScript& script) {
     pve.AddIndestructibleEnemy(kBossType, kBoss, 320, 980);
     pve.AddEnemyPreview(kBossType, 1);
     pve.PlayCustomAction(kBoss, "idle", 0);
-    for (const int line : {kHasteLine, kFeastLine, kEncoreLine}) pve.insertYEvent(kBoss, line);
+    armLines(pve, kBoss, kStops);
   });
 
   defineConstruction(script, Construction::Empty);
@@ -155,11 +157,7 @@ void define(StageScript& script) {
     pve.PauseWalk(kBoss);
   });
   defineEntrance(fight);
-  fight.on(onEnemyYEvent, [](Pve& pve, Name /*enemy*/, int y) {
-    if (y == kHasteLine) pve.RegEventDelayCustom(0, "bossJiaSu");
-    if (y == kFeastLine) pve.RegEventDelayCustom(0, "bossXiXing");
-    if (y == kEncoreLine) pve.RegEventDelayCustom(0, "bossEncore");
-  });
+  defineLineSteps(fight, kStops);
   defineHaste(fight);
   defineFeast(fight);
   defineEncore(fight);

@@ -30,8 +30,7 @@ void defineUnmasked(StageTable& fight, Name unmasking) {
     pve.RegEventDelayCustom(3, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    pve.MakeDestructible(kBoss);
-    pve.MoveEnemyByPath(kBoss, 3);
+    sendDownPath(pve, kBoss, 3);
     pve.RegEventDelayCustom(18, "Delay_jineng1");
     pve.ResumeWalk(kBoss);
   });

@@ -53,10 +53,7 @@ void defineWithTreasure(StageScript& script) {
   });
   onLoaded(entry, kBoss, [](Pve& pve) { holdAbove(pve, 350); });
   defineIntro(script, {110450901, 110450902, 110450903, 110450904});
-  defineWalkingFight(script, WrapUp::Nothing, [](Pve& pve) {
-    pve.MakeDestructible(kBoss);
-    pve.MoveEnemyByPath(kBoss, 1);
-  });
+  defineWalkingFight(script, WrapUp::Nothing, [](Pve& pve) { sendDownPath(pve, kBoss, 1); });
   defineChapterFourReveal(script);
 }
 

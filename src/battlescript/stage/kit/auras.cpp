@@ -1,5 +1,7 @@
 #include "battlescript/stage/kit/auras.hpp"
 
+#include "battlescript/stage/kit/boss.hpp"
+
 namespace battlescript::stage {
 namespace {
 
@@ -25,9 +27,7 @@ void startEatingSoldiers(Pve& pve, Name boss, double sealSeconds, double cooldow
 }
 
 void defineAuraPause(StageTable& fight, Name boss, AuraPause pause) {
-  fight.on(onEnemyYEvent, [](Pve& pve, Name /*enemy*/, int y) {
-    if (y == kAuraLine) pve.RegEventDelayCustom(0, "bossXiXing");
-  });
+  defineLineSteps(fight, {{.y = kAuraLine, .step = "bossXiXing"}});
   fight.on("bossXiXing", [boss, pause](Pve& pve) {
     if (pause.onlyIfAlive && !pve.isEnemyAlive(boss)) return;
     pve.PauseWalk(boss);
