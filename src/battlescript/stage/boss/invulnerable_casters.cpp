@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "battlescript/stage/boss/families.hpp"
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 
@@ -86,12 +86,13 @@ void defineHasteCaster(StageScript& script, const HasteStage& stage) {
 // The king makes seven speeches in the middle of the map, follows each with a deed, and with the last one leaves.
 
 constexpr int kKing = 5;
+constexpr int kRally = 3015;
 constexpr int kKingsSound = 21010;
 constexpr int kKingsSealEffect = 30001;
 
-void rally(Pve& pve) { castAtBoss(pve, kBoss, 3015); }
+void rally(Pve& pve) { castAtBoss(pve, kBoss, kRally); }
 
-void shelter(Pve& pve) { castAtBoss(pve, kBoss, 3016); }
+void shelter(Pve& pve) { castAtBoss(pve, kBoss, kShelter); }
 
 void taunt(Pve& pve) { pve.PlayCustomAction(kBoss, "tiaoxin"); }
 

@@ -11,7 +11,7 @@ namespace battlescript::stage {
 namespace {
 
 // Bosses who only walk and shout. Each comes onto the map after the banner, stops once or twice for a shout, and can
-// be hurt from his first stop on. A stop that finds him dead ends his timetable; nothing else answers his death.
+// be hurt once his first stop is over. A stop that finds him dead ends his timetable; nothing else answers his death.
 
 constexpr Name kBoss = "boss";
 constexpr Name kGeneral = "dj";
@@ -96,7 +96,7 @@ void defineWitchDoctor(StageScript& script, const Walker& stage) {
   defineSecondStop(fight, kBoss, {"众将冲锋！", {20, 0}});
 }
 
-// The vanguard among the flames, who can be hurt while he still stands.
+// The vanguard among the flames, who alone can be hurt while he still stands.
 
 constexpr Walker kVanguards[] = {{"0bfd6527", 310115}, {"48845db4", 1510115}, {"f05a2d85", 2110115}};
 

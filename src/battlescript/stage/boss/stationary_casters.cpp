@@ -8,7 +8,7 @@ namespace battlescript::stage {
 namespace {
 
 // Bosses who cast from the top of the map for most of the fight, and seal towers and walk near its end. Their death
-// clears the field. Few of their casts ask whether they live, as it is meant to be: the others go on after it.
+// clears the field. Most of their casts do not ask whether they live, and are meant to go on after that.
 
 constexpr Name kBoss = "boss";
 
@@ -27,10 +27,7 @@ void actAndCastAtBoss(Pve& pve, Name action, int skillId) {
   castAtBoss(pve, kBoss, skillId);
 }
 
-// The five-skill caster: four casts, each with a follow-up 10 s later, and a seal.
-
-constexpr int kCastSkill = 3016;
-constexpr int kFollowUpSkill = 3032;
+// The five-skill caster: four casts of the shelter, each followed up with a blessing 10 s later, and a seal.
 
 constexpr Name kSkill1 = "boss_skill1";
 constexpr Name kSkill2 = "boss_skill2";
@@ -129,11 +126,11 @@ void defineSkills(StageTable& fight, const Manner& manner) {
   for (const Skill& skill : manner.skills) {
     fight.on(skill.step, [&manner, &skill](Pve& pve) {
       if (skill.when == Cast::IfAlive && !pve.isEnemyAlive(kBoss)) return;
-      actAndCastAtBoss(pve, manner.action, kCastSkill);
+      actAndCastAtBoss(pve, manner.action, kShelter);
       pve.RegEventDelayCustom(10, skill.followUp);
     });
     if (skill.followUp == lastFollowUp) continue;  // two skills may share one
-    fight.on(skill.followUp, [&manner](Pve& pve) { castFromBoss(pve, kBoss, manner.followUpAction, kFollowUpSkill); });
+    fight.on(skill.followUp, [&manner](Pve& pve) { castFromBoss(pve, kBoss, manner.followUpAction, kBlessing); });
     lastFollowUp = skill.followUp;
   }
 }
@@ -163,8 +160,6 @@ void defineFiveSkills(StageScript& script, const FiveSkillStage& stage) {
 // The caster in the rain, whose two skills take turns for as long as the stage runs.
 
 void defineAlternating(StageScript& script) {
-  constexpr int kPointSkill = 3032;
-  constexpr int kOwnSkill = 3016;
   defineEntry(script, 200070512, {320, 1040}, {kRain, kClouds});
 
   StageTable& fight = script.table(State_Begin);
@@ -178,21 +173,21 @@ void defineAlternating(StageScript& script) {
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kPointSkill);
+    castAtBoss(pve, kBoss, kBlessing);
     pve.RegEventDelayCustom(40, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skill_1", kOwnSkill);
+    castFromBoss(pve, kBoss, "skill_1", kShelter);
     pve.RegEventDelayCustom(45, "Delay_4");
   });
   for (const Name step : {"Delay_4", "Delay_6"}) {
     fight.on(step, [](Pve& pve) {
-      actAndCastAtBoss(pve, "skill_2", kPointSkill);
+      actAndCastAtBoss(pve, "skill_2", kBlessing);
       pve.RegEventDelayCustom(45, "Delay_5");
     });
   }
   fight.on("Delay_5", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skill_1", kOwnSkill);
+    castFromBoss(pve, kBoss, "skill_1", kShelter);
     pve.RegEventDelayCustom(45, "Delay_6");
   });
 
@@ -207,9 +202,7 @@ void defineAlternating(StageScript& script) {
 // The caster with a chain of three skills, who seals five towers at two heights of his walk.
 
 void defineSkillChain(StageScript& script) {
-  constexpr int kFirstSkill = 3012;
-  constexpr int kSecondSkill = 3032;
-  constexpr int kThirdSkill = 3016;
+  constexpr int kOpeningSkill = 3012;
   constexpr int kUpperLine = 850;
   constexpr int kLowerLine = 600;
   defineEntry(script, 200060513, {320, 1020});
@@ -227,22 +220,22 @@ void defineSkillChain(StageScript& script) {
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kFirstSkill);
+    castAtBoss(pve, kBoss, kOpeningSkill);
     pve.RegEventDelayCustom(35, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skilla", kFirstSkill);
+    castFromBoss(pve, kBoss, "skilla", kOpeningSkill);
     pve.RegEventDelayCustom(40, "Delay_4");
   });
   fight.on("Delay_4", [](Pve& pve) {
-    actAndCastAtBoss(pve, "skillb", kSecondSkill);
+    actAndCastAtBoss(pve, "skillb", kBlessing);
     pve.RegEventDelayCustom(45, "Delay_5");
   });
   fight.on("Delay_5", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skilla", kThirdSkill);
+    castFromBoss(pve, kBoss, "skilla", kShelter);
     pve.RegEventDelayCustom(50, "Delay_6");
   });
-  fight.on("Delay_6", [](Pve& pve) { castFromBoss(pve, kBoss, "skilla", kThirdSkill); });
+  fight.on("Delay_6", [](Pve& pve) { castFromBoss(pve, kBoss, "skilla", kShelter); });
 
   // On his way he goes through the last two steps once more.
   fight.on(kWalk, [](Pve& pve) {

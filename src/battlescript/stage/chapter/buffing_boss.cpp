@@ -8,7 +8,6 @@ namespace {
 // A chapter boss who gives his buff twice from where he stands, and walks at 30.2 s.
 
 constexpr Name kBoss = "cc";
-constexpr int kBuff = 22;
 
 enum class Weather { Fair, Rain };
 
@@ -56,7 +55,7 @@ void define(StageScript& script, const BuffingStage& stage) {
     pve.RegEventDelayCustom(1.6, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    pve.addBuffWithoutEnemy(kBoss, kBuff, true);
+    pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
     pve.RegEventDelayCustom(11, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
@@ -64,7 +63,7 @@ void define(StageScript& script, const BuffingStage& stage) {
     pve.RegEventDelayCustom(1.6, "Delay_4");
   });
   fight.on("Delay_4", [](Pve& pve) {
-    pve.addBuffWithoutEnemy(kBoss, kBuff, true);
+    pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
     pve.RegEventDelayCustom(5, "Delay_5");
   });
   fight.on("Delay_5", [](Pve& pve) { release(pve, kBoss, 1); });

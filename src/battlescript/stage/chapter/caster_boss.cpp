@@ -8,7 +8,6 @@ namespace {
 // A chapter boss who casts from where he stands, walks at 18.5 s and seals four towers if he lives to 37.5 s.
 
 constexpr Name kBoss = "zj";
-constexpr int kOwnSkill = 3016;
 
 struct CasterStage {
   Name id;
@@ -61,7 +60,7 @@ void define(StageScript& script, const CasterStage& stage) {
     pve.RegEventDelayCustom(8, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skilla", kOwnSkill);
+    castFromBoss(pve, kBoss, "skilla", kShelter);
     pve.RegEventDelayCustom(5, "Delay_4");
   });
   fight.on("Delay_4", [&stage](Pve& pve) {

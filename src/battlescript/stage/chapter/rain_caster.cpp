@@ -10,21 +10,19 @@ namespace {
 // lives to 39.5 s. His death does not end the timetable.
 
 constexpr Name kBoss = "zj";
-constexpr int kPointSkill = 3032;
-constexpr int kOwnSkill = 3016;
 
 /// What the boss's figure calls its actions.
 struct Actions {
   Name opening;
-  Name pointSkill;
-  Name ownSkill;
+  Name blessing;
+  Name shelter;
   Name seal;
 };
 
 // clang-format off
-//                          opening    point skill own skill  seal
-constexpr Actions kNumbered{"skill_2", "skill_2",  "skill_1", "skill_1"};
-constexpr Actions kLettered{"skillc",  "skillb",   "skilla",  "skillb"};
+//                          opening    blessing   shelter    seal
+constexpr Actions kNumbered{"skill_2", "skill_2", "skill_1", "skill_1"};
+constexpr Actions kLettered{"skillc",  "skillb",  "skilla",  "skillb"};
 // clang-format on
 
 struct RainStage {
@@ -69,27 +67,27 @@ void define(StageScript& script, const RainStage& stage) {
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kPointSkill);
+    castAtBoss(pve, kBoss, kBlessing);
     pve.RegEventDelayCustom(10, "Delay_3");
   });
   fight.on("Delay_3", [&stage](Pve& pve) {
-    castFromBoss(pve, kBoss, stage.actions.ownSkill, kOwnSkill);
+    castFromBoss(pve, kBoss, stage.actions.shelter, kShelter);
     pve.RegEventDelayCustom(5, "Delay_4");
   });
   fight.on("Delay_4", [&stage](Pve& pve) {
     release(pve, kBoss, stage.path);
     pve.RegEventDelayCustom(10, "Delay_5");
   });
-  // Unguarded, as it is meant to be: if he has fallen, the skill lands where he died.
+  // Unguarded, as it is meant to be: if he has fallen, the blessing lands where he died.
   fight.on("Delay_5", [&stage](Pve& pve) {
-    aimAndCast(pve, kBoss, stage.actions.pointSkill, kPointSkill);
+    aimAndCast(pve, kBoss, stage.actions.blessing, kBlessing);
     pve.RegEventDelayCustom(9, "Delay_6");
   });
   fight.on("Delay_6", [&stage](Pve& pve) {
     if (pve.isEnemyAlive(kBoss)) castSeal(pve, kBoss, stage.actions.seal, kCastersSlots, 12);
     pve.RegEventDelayCustom(10, "Delay_7");
   });
-  fight.on("Delay_7", [&stage](Pve& pve) { castFromBoss(pve, kBoss, stage.actions.ownSkill, kOwnSkill); });
+  fight.on("Delay_7", [&stage](Pve& pve) { castFromBoss(pve, kBoss, stage.actions.shelter, kShelter); });
 }
 
 }  // namespace

@@ -6,6 +6,10 @@ namespace battlescript::stage {
 
 // How bosses cast and shout, beyond `castAtBoss` and the bare seals.
 
+// The skills that casters share besides `kHaste`. Either may be cast at a point or from the boss himself.
+inline constexpr int kShelter = 3016;
+inline constexpr int kBlessing = 3032;
+
 /// Reads the boss's point, plays his action, and casts a skill at the point read.
 void aimAndCast(Pve& pve, Name boss, Name action, int skillId);
 
