@@ -35,6 +35,8 @@ TEST_F(OneTower, EachWayOfBuildingKeepsToItsOwnSlots) {
 
   towers.BuildFakeTowerWithoutEight(9, 15201, 1, 5000, 102, 0, 20, 0, false);
   ASSERT_NE(towers.on(9), nullptr);
+  EXPECT_EQ(towers.on(9)->power, 5000);
+  EXPECT_EQ(towers.on(9)->typeId, 102);
   EXPECT_GT(towers.on(9)->range, towers.on(1)->range);
   EXPECT_EQ(towers.on(9)->damage, towers.on(1)->damage);
 }

@@ -9,10 +9,12 @@ Tower* Towers::on(int towerSlot) {
   return found != towers_.end() ? &found->second : nullptr;
 }
 
-void Towers::build(int towerSlot, int heroId, int attackLevel, int rangeLevel, int speedLevel) {
+void Towers::build(int towerSlot, int heroId, int power, int typeId, int attackLevel, int rangeLevel, int speedLevel) {
   if (towerSlot < 1 || towerSlot > kTowerSlots) return;
   const auto gain = [](int level) { return 1 + kGainPerLevel * level; };
   towers_[towerSlot] = {.heroId = heroId,
+                        .power = power,
+                        .typeId = typeId,
                         .damage = kTowerDamage * gain(attackLevel),
                         .range = kTowerRange * gain(rangeLevel),
                         .interval = kTowerInterval / gain(speedLevel)};
@@ -22,15 +24,15 @@ void Towers::build(int towerSlot, int heroId, int attackLevel, int rangeLevel, i
 bool Towers::buildForPlayer() {
   for (int slot = 1; slot <= kEightSlots; ++slot) {
     if (on(slot) != nullptr) continue;
-    build(slot, kPlayersHero, 0, 0, 0);
+    build(slot, kPlayersHero, 0, 0, 0, 0, 0);
     return true;
   }
   return false;
 }
 
-void Towers::BuildFakeTower(int towerSlot, int heroId, int /*power*/, int /*towerTypeId*/, int attackLevel,
-                            int rangeLevel, int speedLevel) {
-  if (towerSlot <= kEightSlots) build(towerSlot, heroId, attackLevel, rangeLevel, speedLevel);
+void Towers::BuildFakeTower(int towerSlot, int heroId, int power, int towerTypeId, int attackLevel, int rangeLevel,
+                            int speedLevel) {
+  if (towerSlot <= kEightSlots) build(towerSlot, heroId, power, towerTypeId, attackLevel, rangeLevel, speedLevel);
 }
 
 void Towers::BuildFakeTowerNeedAni(int towerSlot, int heroId, int power, int towerTypeId, int attackLevel,
@@ -38,9 +40,9 @@ void Towers::BuildFakeTowerNeedAni(int towerSlot, int heroId, int power, int tow
   BuildFakeTower(towerSlot, heroId, power, towerTypeId, attackLevel, rangeLevel, speedLevel);
 }
 
-void Towers::BuildFakeTowerWithoutEight(int towerSlot, int heroId, int /*power*/, int /*towerTypeId*/, int attackLevel,
+void Towers::BuildFakeTowerWithoutEight(int towerSlot, int heroId, int power, int towerTypeId, int attackLevel,
                                         int rangeLevel, int speedLevel, bool /*playBuildAnim*/) {
-  if (towerSlot > kEightSlots) build(towerSlot, heroId, attackLevel, rangeLevel, speedLevel);
+  if (towerSlot > kEightSlots) build(towerSlot, heroId, power, towerTypeId, attackLevel, rangeLevel, speedLevel);
 }
 
 void Towers::BuildFakeTowerWithoutEight(int towerSlot, int heroId, int /*extra*/, int power, int towerTypeId,

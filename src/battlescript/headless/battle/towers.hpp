@@ -10,6 +10,8 @@ namespace battlescript::headless {
 
 struct Tower {
   int heroId = 0;
+  int power = 0;  ///< as given; only the levels make a tower stronger here
+  int typeId = 0;
   double damage = kTowerDamage;
   double range = kTowerRange;
   double interval = kTowerInterval;
@@ -63,7 +65,7 @@ class Towers final : public stage::TowerOps {
   bool extraSpacesShown = true;
 
  private:
-  void build(int towerSlot, int heroId, int attackLevel, int rangeLevel, int speedLevel);
+  void build(int towerSlot, int heroId, int power, int typeId, int attackLevel, int rangeLevel, int speedLevel);
   void seal(int towerSlot, double seconds, std::optional<int> effect);
   [[nodiscard]] bool isReady(const Tower& tower) const;
 
