@@ -1,5 +1,6 @@
 #include "battlescript/stage/boss/families.hpp"
 #include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/second_life.hpp"
@@ -31,23 +32,18 @@ constexpr BatchSteps kByBatch{
 };
 // clang-format on
 
-struct Spell {
-  Name windUp;
-  Name action;
-  Name cry;
-  int sound;
-  double leadTime;
-  Name cast;
-  int skill;
-  Name next;
+struct SpellTurn {
+  Spell spell;
+  Name windUpStep;
+  Name castStep;
+  Name nextStep;
 };
 
-// The second general's haste and heal.
 // clang-format off
-constexpr Spell kSpells[] = {
-    // wind-up  action           cry                     sound  lead cast       skill next
-    {"Delay_1", "skill_speedup", "太平要术，疾风神行！", 10501, 0.9, "Delay_2", 3005, "Delay_3"},
-    {"Delay_3", "skill_call",    "太清丹经，疗伤续命！", 10502, 0.1, "Delay_4", 3004, "Delay_1"},
+constexpr SpellTurn kSecondGeneralsTurns[] = {
+    // spell        wind-up    cast       next
+    {kHasteSpell,   "Delay_1", "Delay_2", "Delay_3"},
+    {kHealingSpell, "Delay_3", "Delay_4", "Delay_1"},
 };
 // clang-format on
 
@@ -102,18 +98,13 @@ void defineSecondGeneral(StageTable& fight) {
     pve.RegEventDelayCustom(5, "Delay_1");
   });
   fight.on("boss2Remove", [](Pve& pve) { pve.ResumeWalk(kSecondGeneral); });
-  for (const Spell& spell : kSpells) {
-    whileAlive(fight, kSecondGeneral, spell.windUp, [&spell](Pve& pve) {
-      pve.PauseWalk(kSecondGeneral);
-      pve.PlayCustomAction(kSecondGeneral, spell.action);
-      pve.Shout(kSecondGeneral, spell.cry, 35, -40);
-      pve.PlaySound(spell.sound);
-      pve.RegEventDelayCustom(spell.leadTime, spell.cast);
-    });
-    whileAlive(fight, kSecondGeneral, spell.cast, [&spell](Pve& pve) {
-      castAtBoss(pve, kSecondGeneral, spell.skill);
+  for (const SpellTurn& turn : kSecondGeneralsTurns) {
+    whileAlive(fight, kSecondGeneral, turn.windUpStep,
+               [&turn](Pve& pve) { windUp(pve, kSecondGeneral, turn.spell, turn.castStep); });
+    whileAlive(fight, kSecondGeneral, turn.castStep, [&turn](Pve& pve) {
+      castAtBoss(pve, kSecondGeneral, turn.spell.skill);
       pve.RegEventDelayCustom(0, "boss2Remove");
-      pve.RegEventDelayCustom(5, spell.next);
+      pve.RegEventDelayCustom(5, turn.nextStep);
     });
   }
 }

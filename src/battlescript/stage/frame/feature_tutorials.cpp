@@ -70,7 +70,7 @@ void defineTowerChange(StageScript& script) {
   });
   fight.on("Delay_2", [](Pve& pve) { showStories(pve, {100376}); });
   fight.on(StoryEnd, buildBridge);
-  fight.on("Delay_a", [](Pve& pve) { showArrow(pve, kPointsLeft, {600, 486}, 50000, kFlankArrow); });
+  fight.on("Delay_a", [](Pve& pve) { showArrow(pve, kPointsLeft, {600, 486}, kArrowLayer, kFlankArrow); });
   fight.on("Delay_b", [](Pve& pve) { pve.RemoveSpine(kFlankArrow); });
 }
 

@@ -17,7 +17,7 @@ void defineMarchingParade(StageScript& script) {
   script.table(init_script).on(Enter, [](Pve& pve) { pve.setDieLineInfo(0, 300, 640, 310); });
   script.table(State_Construct).on(Enter, [](Pve& pve) {
     addArchers(pve, kMarchingParade);
-    pve.SetNodeZOrder("ZhuGong", kBeforeArchers);
+    pve.SetNodeZOrder(kLord, kBeforeArchers);
   });
 
   StageTable& fight = script.table(State_Begin);
@@ -56,7 +56,7 @@ void defineStandingParade(StageScript& script) {
     addArchers(pve, kStandingParade);
     if (!pve.isGateClear()) pve.preloadPvp(19005, 19006, "大贤良师·张角", 1, 99, "pvpScript/pvpBaseScript/pvp_MaChao");
   });
-  script.table(State_Construct).on(Enter, [](Pve& pve) { pve.SetNodeZOrder("ZhuGongHp", kBeforeArchers); });
+  script.table(State_Construct).on(Enter, [](Pve& pve) { pve.SetNodeZOrder(kLordsHealth, kBeforeArchers); });
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {

@@ -1,5 +1,6 @@
 #include "battlescript/stage/frame/families.hpp"
 #include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 
@@ -57,36 +58,21 @@ void defineSpeedLesson(StageScript& script) {
 
 constexpr Name kBoss = "zb";
 constexpr int kBossType = 130391;
-constexpr int kBossHaste = 3005;
-constexpr int kBossHealing = 3004;
-
-void windUp(Pve& pve, Name action, Name text, int sound) {
-  pve.PauseWalk(kBoss);
-  pve.PlayCustomAction(kBoss, action);
-  pve.Shout(kBoss, text, 35, -40);
-  pve.PlaySound(sound);
-}
 
 // The first step that finds him dead ends the loop.
 void defineSkillLoop(StageTable& fight) {
-  whileAlive(fight, kBoss, "Delay_2", [](Pve& pve) {
-    windUp(pve, "skill_speedup", "太平要术，疾风神行！", 10501);
-    pve.RegEventDelayCustom(0.9, "Delay_301");
-  });
+  whileAlive(fight, kBoss, "Delay_2", [](Pve& pve) { windUp(pve, kBoss, kHasteSpell, "Delay_301"); });
   whileAlive(fight, kBoss, "Delay_301", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kBossHaste);
+    castAtBoss(pve, kBoss, kHasteSpell.skill);
     pve.RegEventDelayCustom(0.6, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     pve.RegEventDelayCustom(9, "Delay_4");
   });
-  whileAlive(fight, kBoss, "Delay_4", [](Pve& pve) {
-    windUp(pve, "skill_call", "太清丹经，疗伤续命！", 10502);
-    pve.RegEventDelayCustom(0.1, "Delay_501");
-  });
+  whileAlive(fight, kBoss, "Delay_4", [](Pve& pve) { windUp(pve, kBoss, kHealingSpell, "Delay_501"); });
   whileAlive(fight, kBoss, "Delay_501", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kBossHealing);
+    castAtBoss(pve, kBoss, kHealingSpell.skill);
     pve.RegEventDelayCustom(5, "Delay_5");
   });
   fight.on("Delay_5", [](Pve& pve) {

@@ -43,7 +43,7 @@ constexpr Warning kWarnings[] = {
 
 void defineSurroundedStage(StageScript& script) {
   defineEmpty(script, {init_script, State_Construct});
-  defineWarnings(script.table(State_Begin), kWarnings, 50000);
+  defineWarnings(script.table(State_Begin), kWarnings, kArrowLayer);
   defineLingeringDefeat(script, std::nullopt);
 }
 

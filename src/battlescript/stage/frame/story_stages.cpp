@@ -117,7 +117,8 @@ void defineArrivingGuest(StageScript& script) {
     pve.RegEventDelayCustom(0.1, "Delay_2");
     pve.RegEventDelayCustom(1, "Delay_3");
   });
-  fight.on("Delay_2", [](Pve& pve) { pve.BuildFakeTowerWithoutEight(kGuestSlot, 16302, 6000, 104, 0, 20, 0, true); });
+  fight.on("Delay_2",
+           [](Pve& pve) { pve.BuildFakeTowerWithoutEight(kGuestSlot, kEightSeatGuest, 6000, 104, 0, 20, 0, true); });
   fight.on("Delay_3", [](Pve& pve) { pve.CastHeroSkill(kGuestSlot); });
 }
 

@@ -21,6 +21,14 @@ void castFromBoss(Pve& pve, Name boss, Name action, int skillId) {
   pve.CastSkillWithNpc(skillId, 0, boss);
 }
 
+void windUp(Pve& pve, Name boss, const Spell& spell, Name castStep) {
+  pve.PauseWalk(boss);
+  pve.PlayCustomAction(boss, spell.action);
+  pve.Shout(boss, spell.cry, 35, -40);
+  pve.PlaySound(spell.sound);
+  pve.RegEventDelayCustom(spell.leadTime, castStep);
+}
+
 void castSeal(Pve& pve, Name boss, Name action, const Slots& slots, double seconds) {
   pve.PlayCustomAction(boss, action);
   pve.PlaySound(kSealSound);

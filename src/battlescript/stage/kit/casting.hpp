@@ -16,6 +16,24 @@ void aimAndCast(Pve& pve, Name boss, Name action, int skillId);
 /// Plays the boss's action and has him cast a skill from himself, which a dead boss does not.
 void castFromBoss(Pve& pve, Name boss, Name action, int skillId);
 
+/// A skill for which a walking boss stops: he plays its action and cries out, and casts it `leadTime` seconds later.
+struct Spell {
+  Name action;
+  Name cry;
+  int sound;
+  double leadTime;
+  int skill;
+};
+
+// clang-format off
+//                                   action           cry                     sound  lead skill
+inline constexpr Spell kHasteSpell  {"skill_speedup", "太平要术，疾风神行！", 10501, 0.9, 3005};
+inline constexpr Spell kHealingSpell{"skill_call",    "太清丹经，疗伤续命！", 10502, 0.1, 3004};
+// clang-format on
+
+/// Holds the boss, has him begin the spell, and arms the step that is to cast it.
+void windUp(Pve& pve, Name boss, const Spell& spell, Name castStep);
+
 /// The towers that the casters seal, in their order.
 inline constexpr Slots kCastersSlots{8, 5, 1, 3};
 

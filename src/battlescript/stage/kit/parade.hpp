@@ -21,6 +21,10 @@ struct Parade {
   RearAim rearAim = RearAim::Inward;
 };
 
+// Nodes of the battle screen that the archers would cover.
+inline constexpr Name kLord = "ZhuGong";
+inline constexpr Name kLordsHealth = "ZhuGongHp";
+
 /// The layer on which a node of the battle screen shows in front of the archers.
 inline constexpr int kBeforeArchers = 30000;
 

@@ -22,7 +22,9 @@ void addEightSeatMap(Pve& pve) {
   pve.HideTowerSpaceWithoutEight();
 }
 
-void buildGuestTower(Pve& pve) { pve.BuildFakeTowerWithoutEight(kGuestSlot, 16302, 4000, 102, 0, 0, 0, false); }
+void buildGuestTower(Pve& pve) {
+  pve.BuildFakeTowerWithoutEight(kGuestSlot, kEightSeatGuest, 4000, 102, 0, 0, 0, false);
+}
 
 void buildGuestHero(Pve& pve, int heroId, int power) {
   pve.BuildFakeTowerWithoutEight(kGuestSlot, heroId, 1, power, 102, 0, 0, 0, false);

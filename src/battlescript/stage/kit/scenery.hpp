@@ -55,6 +55,8 @@ void addEightSeatMap(Pve& pve);
 /// The slot above the eight, where guest heroes stand.
 inline constexpr int kGuestSlot = 9;
 
+inline constexpr int kEightSeatGuest = 16302;
+
 /// The tower that some eight-seat maps have on the guest's slot from the start.
 void buildGuestTower(Pve& pve);
 

@@ -29,6 +29,7 @@ inline constexpr Name kPointsDown = "xiangxia";
 inline constexpr Name kPointsUp = "xiangshang";
 
 inline constexpr Name kArrow = "zaoqiao";
+inline constexpr int kArrowLayer = 50000;  ///< where most stages have it
 
 /// Shows an arrow until its node is removed.
 void showArrow(Pve& pve, Name direction, Point point, int layer, Name node = kArrow);

@@ -24,7 +24,7 @@ void define(StageScript& script) {
   });
   script.table(State_Construct).on(Enter, [](Pve& pve) {
     addArchers(pve, kParade);
-    pve.SetNodeZOrder("ZhuGong", kBeforeArchers);
+    pve.SetNodeZOrder(kLord, kBeforeArchers);
   });
 
   StageTable& fight = script.table(State_Begin);

@@ -40,7 +40,7 @@ void luBuIsStartled(StageTable& scene, Timeline& lastAnimation) {
 void threeHeroesStepForward(StageTable& scene, Timeline& lastAnimation) {
   scene.on(AnimationEnd, [&lastAnimation](Pve& pve) {
     switch (lastAnimation) {
-      case Timeline::None: break;  // the last act's
+      case Timeline::None: break;  // "animation6", left over from the act before
       case Timeline::DownToVillage:
         villagersPlay(pve, "lgz", "lgz_idle");
         pve.RegEventDelayCustom(3, "Delay_MoveToTop");

@@ -6,7 +6,7 @@
 
 namespace battlescript::stage::prologue {
 
-// Who and what appears in more than one act.
+// The prologue's places and people, and what they do in more than one act.
 
 // Nodes of the cut-scene layout. The scene is several screens high, and its timelines move the view over it.
 inline constexpr Name kScene = "layoutMap";
@@ -20,9 +20,10 @@ inline constexpr double kUsualSpeed = 1.1;
 
 inline constexpr int kSkillA = 1;
 
+// The slots of the three towers, in the order in which they are built.
 inline constexpr int kFirstTower = 1;
-inline constexpr int kThirdTower = 2;
 inline constexpr int kMaChaosTower = 4;
+inline constexpr int kThirdTower = 2;
 
 inline constexpr int kExplosionSound = 21013;
 
