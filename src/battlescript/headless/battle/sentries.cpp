@@ -5,10 +5,16 @@
 
 namespace battlescript::headless {
 
-void Sentries::AddSentry(Name sentryName, int /*spineId*/, int /*skillId*/, int power, double x, double y,
-                         double targetX, double targetY, double targetRadius, bool startNow) {
-  sentries_.push_back(
-      {Sentry::Kind::Archer, std::string(sentryName), power, Point{x, y}, {targetX, targetY}, targetRadius, startNow});
+void Sentries::AddSentry(Name sentryName, int spineId, int skillId, int power, double x, double y, double targetX,
+                         double targetY, double targetRadius, bool startNow) {
+  sentries_.push_back({.kind = Sentry::Kind::Archer,
+                       .name = std::string(sentryName),
+                       .gear = {spineId, skillId},
+                       .power = power,
+                       .place = Point{x, y},
+                       .target = {targetX, targetY},
+                       .radius = targetRadius,
+                       .shooting = startNow});
 }
 
 Sentry* Sentries::archer(Name name) {
@@ -30,24 +36,43 @@ void Sentries::SentryWalkBy(Name sentryName, double seconds, double dx, double d
   if (Sentry* sentry = archer(sentryName)) sentry->place.moveBy({dx, dy}, context_.now(), seconds);
 }
 
-void Sentries::AddSentryMyDo(Name sentryName, int /*spineId*/, int /*skillId*/, int power, Point guardPos,
-                             Point targetPos, double targetRadius) {
-  sentries_.push_back({Sentry::Kind::Catapult, std::string(sentryName), power, guardPos, targetPos, targetRadius});
+void Sentries::AddSentryMyDo(Name sentryName, int spineId, int skillId, int power, Point guardPos, Point targetPos,
+                             double targetRadius) {
+  sentries_.push_back({.kind = Sentry::Kind::Catapult,
+                       .name = std::string(sentryName),
+                       .gear = {spineId, skillId},
+                       .power = power,
+                       .place = guardPos,
+                       .target = targetPos,
+                       .radius = targetRadius});
 }
 
-void Sentries::AddGunMuSentry(Name sentryName, int /*spineId*/, int /*skillId*/, int power, Point position, int facing,
-                              int /*trackId*/) {
+void Sentries::AddGunMuSentry(Name sentryName, int spineId, int skillId, int power, Point position, int facing,
+                              int trackId) {
   const Point farEdge{facing == 0 ? kMapWidth : 0, position.y};
-  sentries_.push_back({Sentry::Kind::RollingLog, std::string(sentryName), power, position, farEdge});
+  sentries_.push_back({.kind = Sentry::Kind::RollingLog,
+                       .name = std::string(sentryName),
+                       .gear = {spineId, skillId, trackId},
+                       .power = power,
+                       .place = position,
+                       .target = farEdge});
 }
 
-void Sentries::AddWanJianQiFa(Point position, int /*spineId*/, int power, int /*skillId*/, int /*trackSpineId*/,
-                              double /*angle*/, Name name) {
-  sentries_.push_back({Sentry::Kind::Ballista, std::string(name), power, position});
+void Sentries::AddWanJianQiFa(Point position, int spineId, int power, int skillId, int trackSpineId, double angle,
+                              Name name) {
+  sentries_.push_back({.kind = Sentry::Kind::Ballista,
+                       .name = std::string(name),
+                       .gear = {spineId, skillId, trackSpineId},
+                       .power = power,
+                       .place = position,
+                       .angle = angle});
 }
 
 void Sentries::reinforce(int reinforcementId) {
-  sentries_.push_back({Sentry::Kind::Ballista, std::to_string(reinforcementId), kReinforcementPower, kLordPoint});
+  sentries_.push_back({.kind = Sentry::Kind::Ballista,
+                       .name = std::to_string(reinforcementId),
+                       .power = kReinforcementPower,
+                       .place = kLordPoint});
 }
 
 void Sentries::tickBeforeFight() {

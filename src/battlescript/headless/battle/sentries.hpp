@@ -17,12 +17,21 @@ struct Sentry {
     Point to;
   };
 
+  /// Its rows of the game's tables. A headless shot depends on the sentry's kind and power alone.
+  struct Gear {
+    int spineId = 0;
+    int skillId = 0;
+    int trackSpineId = 0;  ///< of a log or a ballista
+  };
+
   Kind kind;
   std::string name;
+  Gear gear;
   int power;
   Motion place;
   Point target;       ///< the centre of its circle; for a log, the edge of the map that it rolls to
   double radius = 0;  ///< of its circle
+  double angle = 0;   ///< of a ballista
   bool shooting = true;
   BattleTime nextShot{};
   int shots = 0;
