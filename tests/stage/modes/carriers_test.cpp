@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "support/test_battle.hpp"

@@ -68,19 +68,14 @@ constexpr Manner kHeraldedManner{
     .walksAfterBanner = true,
 };
 
-struct Timer {
-  double seconds;
-  Name step;
-};
-
 struct FiveSkillStage {
   Name id;
   int npcId;
   Point point;
   int path;
   double sealSeconds;
-  ShortList<Timer, 6> byClock;  ///< seconds into the fight
-  BatchSteps byBatch;           ///< a batch, and seconds after its start
+  TimedSteps byClock;  ///< seconds into the fight
+  BatchSteps byBatch;  ///< a batch, and seconds after its start
   Manner manner = kUsualManner;
   Name sealCry;
   Name walkCry;
@@ -141,7 +136,7 @@ void defineFiveSkills(StageScript& script, const FiveSkillStage& stage) {
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [&stage](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    for (const Timer& timer : stage.byClock) pve.RegEventDelayCustom(timer.seconds, timer.step);
+    armSteps(pve, stage.byClock);
   });
   defineBatchSteps(fight, stage.byBatch);
   defineSkills(fight, stage.manner);

@@ -17,6 +17,10 @@ void holdAndPreview(Pve& pve, Name boss, int npcId) {
   pve.AddEnemyPreview(npcId, 1);
 }
 
+void armSteps(Pve& pve, const TimedSteps& steps) {
+  for (const auto& [seconds, step] : steps) pve.RegEventDelayCustom(seconds, step);
+}
+
 void defineBatchSteps(StageTable& fight, const BatchSteps& steps) {
   if (steps.empty()) return;
   fight.on(onRoundBatchStart, [steps](Pve& pve, int /*round*/, int batch) {

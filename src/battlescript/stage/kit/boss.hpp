@@ -60,6 +60,17 @@ void whileAlive(StageTable& table, Name boss, Name stepName, Fn step) {
 /// Holds a boss who has loaded, and adds him to the enemy preview.
 void holdAndPreview(Pve& pve, Name boss, int npcId);
 
+/// A step that comes `seconds` after it is armed.
+struct TimedStep {
+  double seconds = 0;
+  Name step;
+};
+
+using TimedSteps = ShortList<TimedStep>;
+
+/// Arms these steps, in this order.
+void armSteps(Pve& pve, const TimedSteps& steps);
+
 /// A step that comes `seconds` after the start of a batch.
 struct BatchStep {
   int batch = 0;

@@ -47,15 +47,10 @@ constexpr Name kVolley3 = "Delay_BossAddEnemy3";
 constexpr Name kVolley4 = "Delay_BossAddEnemy4";
 constexpr std::array kVolleys{kVolley1, kVolley2, kVolley3, kVolley4};
 
-struct Timer {
-  double seconds;
-  Name step;
-};
-
 struct Timetable {
   double walksAt;
-  ShortList<Timer> whileHeld;     // from the start of the fight
-  ShortList<Timer> whileWalking;  // from the start of his walk
+  TimedSteps whileHeld;     // from the start of the fight
+  TimedSteps whileWalking;  // from the start of his walk
 };
 
 constexpr Timetable kSixVolleys{
@@ -72,6 +67,8 @@ constexpr Timetable kFourVolleys{
 // The rages, one at each threshold of his health. Their steps come a second apart.
 
 constexpr double kRageBallSpeed = 300;
+constexpr double kSealSeconds = 5;
+constexpr int kBallSealEffect = 11037;
 
 struct Rage {
   int hp;
@@ -164,17 +161,15 @@ class Throw {
     pve_.FlyBallAddEnemyToPath(ball_, hand_, hand_ + landing.offset, speed, "", npcId, landing.path, -1);
   }
 
-  void sealOn(int towerSlot) const { pve_.FlyBallFreezeTower(ball_, hand_, kRageBallSpeed, towerSlot, 5, 11037); }
+  void sealOn(int towerSlot) const {
+    pve_.FlyBallFreezeTower(ball_, hand_, kRageBallSpeed, towerSlot, kSealSeconds, kBallSealEffect);
+  }
 
  private:
   Pve& pve_;
   Name ball_;
   Point hand_;
 };
-
-void arm(Pve& pve, const ShortList<Timer>& timers) {
-  for (const auto& [seconds, step] : timers) pve.RegEventDelayCustom(seconds, step);
-}
 
 void defineBallVolley(StageTable& fight, Name step, Name ball, const Trio& soldiers) {
   fight.on(step, [ball, &soldiers](Pve& pve) {
@@ -252,11 +247,11 @@ void defineFight(StageScript& script, const FlyBallStage& stage) {
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [&stage](Pve& pve) {
     pve.RegEventDelayCustom(stage.timetable.walksAt, "Delay_1");
-    arm(pve, stage.timetable.whileHeld);
+    armSteps(pve, stage.timetable.whileHeld);
   });
   fight.on("Delay_1", [&stage](Pve& pve) {
     release(pve, kBoss, kBossPath);
-    arm(pve, stage.timetable.whileWalking);
+    armSteps(pve, stage.timetable.whileWalking);
   });
   for (std::size_t i = 0; i < kVolleys.size(); ++i) defineBallVolley(fight, kVolleys[i], ball, stage.army.volleys[i]);
 

@@ -28,12 +28,12 @@ struct TarvoStage {
 
 // clang-format off
 constexpr TarvoStage kStages[] = {
-    // id        boss at     layer  veils                             invisible
+    // id        boss at     layer  veils                                 invisible
     {"d739fcb9", {265, 710}, 50000, {{131006015, "idle",      "1"}}},
     {"65faf566", {320, 740}, 50000, {{131006011, "animation", "1"}}},
     {"f8d4ddd6", {320, 680},  5000, {{131006012, "guandu",    "1"},
-                                     {131006013, "idle", "100002"},
-                                     {131006014, "idle", "100001"}},  {"100001", "100002"}},
+                                     {131006013, "idle",      "100002"},
+                                     {131006014, "idle",      "100001"}}, {"100001", "100002"}},
 };
 // clang-format on
 

@@ -1,3 +1,4 @@
+#include "battlescript/stage/kit/boss.hpp"
 #include "battlescript/stage/kit/parade.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
@@ -47,8 +48,7 @@ void define(StageScript& script) {
   // His path ends his hold. His death is armed, and nothing answers it.
   fight.on("Bosswalk8", [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    pve.MakeDestructible(kBoss);
-    pve.MoveEnemyByPath(kBoss, 7);
+    sendDownPath(pve, kBoss, 7);
   });
   fight.on("Bosstalk8", [](Pve& pve) { pve.Shout(kBoss, "小的们，冲啊！", 0, 0); });
 }
