@@ -1,5 +1,5 @@
 #include "battlescript/stage/boss/families.hpp"
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
 
@@ -10,7 +10,6 @@ namespace {
 // then walks, and stops once to cast.
 
 constexpr Name kBoss = "boss1";
-constexpr int kSkill = 3031;
 
 void define(StageScript& script) {
   script.table(init_script).on(Enter, [](Pve& pve) {
@@ -34,15 +33,7 @@ void define(StageScript& script) {
     pve.MoveEnemyByPath(kBoss, 28);
     pve.RegEventDelayCustom(5, "Delay_jineng1");
   });
-  whileAlive(fight, kBoss, "Delay_jineng1", [](Pve& pve) {
-    pve.PauseWalk(kBoss);
-    pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.5, "Delay_301");
-  });
-  whileAlive(fight, kBoss, "Delay_301", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kSkill);
-    pve.RegEventDelayCustom(0.5, "Delay_3");
-  });
+  defineStandingCast(fight, kBoss);
   whileAlive(fight, kBoss, "Delay_3", [](Pve& pve) { pve.ResumeWalk(kBoss); });
 }
 

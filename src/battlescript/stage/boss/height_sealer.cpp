@@ -1,5 +1,5 @@
 #include "battlescript/stage/boss/families.hpp"
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/second_life.hpp"
@@ -14,8 +14,6 @@ constexpr Name kStages[] = {"3906b3df", "59d381a4", "ca9e110f"};
 
 constexpr Name kBoss = "boss1";
 constexpr int kBossType = 359991;
-constexpr int kSkill = 3005;
-constexpr int kOwnSealEffect = 30001;
 
 // In the order in which they are armed. He meets them from the last to the first.
 constexpr LineSteps kSealLines{{400, "delay_freezeTower3"}, {600, "delay_freezeTower2"}, {800, "delay_freezeTower1"}};
@@ -37,12 +35,12 @@ void defineSeal(StageTable& fight, Name windUp, Name cast, const Slots& slots) {
   fight.on(windUp, [cast](Pve& pve) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "skill");
-    pve.PlaySound(kGreatSealSound);
+    pve.PlaySound(kGreatSkillSound);
     pve.RegEventDelayCustom(0.8, cast);
   });
   fight.on(cast, [slots](Pve& pve) {
-    castAtBoss(pve, kBoss, kSkill);
-    sealWithEffect(pve, slots, 5, kOwnSealEffect);
+    castAtBoss(pve, kBoss, kHasteSpell.skill);
+    sealWithEffect(pve, slots, 5, kOtherSealEffect);
     pve.ResumeWalk(kBoss);
   });
 }

@@ -73,9 +73,7 @@ void defineHasteCaster(StageScript& script, const HasteStage& stage) {
   });
   for (const HasteSteps& steps : kHasteSteps) {
     fight.on(steps.shout, [&steps](Pve& pve) {
-      pve.Shout(kBoss, "太平要术    疾风神行", 35, -48);
-      pve.PlaySound(kHasteSound);
-      pve.PlaySkillActionSpeedUp(kBoss);
+      announceHaste(pve, kBoss);
       pve.RegEventDelayCustom(1.2, steps.cast);
     });
     fight.on(steps.cast, [&stage](Pve& pve) { castAtBoss(pve, kBoss, stage.skillId); });
@@ -87,8 +85,6 @@ void defineHasteCaster(StageScript& script, const HasteStage& stage) {
 
 constexpr int kKing = 5;
 constexpr int kRally = 3015;
-constexpr int kKingsSound = 21010;
-constexpr int kKingsSealEffect = 30001;
 
 void rally(Pve& pve) { castAtBoss(pve, kBoss, kRally); }
 
@@ -98,7 +94,7 @@ void taunt(Pve& pve) { pve.PlayCustomAction(kBoss, "tiaoxin"); }
 
 void sealAll(Pve& pve) {
   pve.Shake(5);
-  sealWithEffect(pve, kAllEightSlots, 8, kKingsSealEffect);
+  sealWithEffect(pve, kAllEightSlots, 8, kOtherSealEffect);
   pve.ResumeWalk(kBoss);
 }
 
@@ -120,14 +116,14 @@ struct Speech {
 
 // clang-format off
 constexpr Speech kSpeeches[] = {
-    // at step       action    sound         deed: after, step, what       text
-    { 20, "Delay_3", "skill1", kKingsSound,  0.3, "delay_rwalk1", rally,   "大秦将士，所向无前！"},
-    { 40, "Delay_4", "skill1", kKingsSound,  0.3, "delay_rwalk2", rally,   "跑起来，我的臣民！！"},
-    { 60, "Delay_5", "skill2", kKingsSound,  1.2, "delay_rwalk3", shelter, "寡人神威，庇护臣民！"},
-    { 80, "Delay_6", "skill2", kKingsSound,  1.2, "delay_rwalk4", shelter, "寡人神威，庇护臣民！"},
-    {110, "Delay_9", {},       std::nullopt, 0.1, "delay_rwalk7", taunt,   "哦，有点意思！"},
-    {120, "Delay_7", "skill3", kKingsSound,  1.8, "delay_rwalk5", sealAll, "犯我大秦，必死无疑！"},
-    {142, "Delay_8", {},       kKingsSound,  0.1, "delay_rwalk6", leave,   "对付汝等，吾民足矣！"},
+    // at step       action    sound             deed: after, step, what       text
+    { 20, "Delay_3", "skill1", kGreatSkillSound, 0.3, "delay_rwalk1", rally,   "大秦将士，所向无前！"},
+    { 40, "Delay_4", "skill1", kGreatSkillSound, 0.3, "delay_rwalk2", rally,   "跑起来，我的臣民！！"},
+    { 60, "Delay_5", "skill2", kGreatSkillSound, 1.2, "delay_rwalk3", shelter, "寡人神威，庇护臣民！"},
+    { 80, "Delay_6", "skill2", kGreatSkillSound, 1.2, "delay_rwalk4", shelter, "寡人神威，庇护臣民！"},
+    {110, "Delay_9", {},       std::nullopt,     0.1, "delay_rwalk7", taunt,   "哦，有点意思！"},
+    {120, "Delay_7", "skill3", kGreatSkillSound, 1.8, "delay_rwalk5", sealAll, "犯我大秦，必死无疑！"},
+    {142, "Delay_8", {},       kGreatSkillSound, 0.1, "delay_rwalk6", leave,   "对付汝等，吾民足矣！"},
 };
 // clang-format on
 

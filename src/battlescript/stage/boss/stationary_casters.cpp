@@ -198,15 +198,13 @@ void defineAlternating(StageScript& script) {
 
 void defineSkillChain(StageScript& script) {
   constexpr int kOpeningSkill = 3012;
-  constexpr int kUpperLine = 850;
-  constexpr int kLowerLine = 600;
+  static constexpr LineSteps kSealLines{{850, "fengyin1"}, {600, "fengyin2"}};
   defineEntry(script, 200060513, {320, 1020});
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    pve.insertYEvent(kBoss, kUpperLine);
-    pve.insertYEvent(kBoss, kLowerLine);
+    armLines(pve, kBoss, kSealLines);
     pve.RegEventDelayCustom(190, kWalk);
     pve.RegEventDelayCustom(16, "Delay_1");
   });
@@ -237,10 +235,7 @@ void defineSkillChain(StageScript& script) {
     release(pve, kBoss, 2);
     pve.RegEventDelayCustom(10, "Delay_5");
   });
-  fight.on(onEnemyYEvent, [](Pve& pve, Name /*enemy*/, int y) {
-    if (y == kUpperLine) pve.RegEventDelayCustom(0, "fengyin1");
-    if (y == kLowerLine) pve.RegEventDelayCustom(0, "fengyin2");
-  });
+  defineLineSteps(fight, kSealLines);
   fight.on("fengyin1", [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 2); });
   fight.on("fengyin2", [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 4); });
   defineWrapUp(fight, WrapUp::ClearLater);

@@ -45,8 +45,7 @@ StageTable& defineSealer(StageScript& script, const Sealer& sealer) {
   defineBatchSteps(fight, sealer.byBatch);
   defineEntranceBanner(fight, "boss1In");
   fight.on("boss1In", [&sealer](Pve& pve) {
-    pve.MakeDestructible(kBoss);
-    pve.MoveEnemyByPath(kBoss, sealer.path);
+    sendDownPath(pve, kBoss, sealer.path);
     pve.Shout(kBoss, "且看我的吧", 35, -40);
     pve.RegEventDelayCustom(10, "fengyinA");
     pve.RegEventDelayCustom(2, "boss1Remove");

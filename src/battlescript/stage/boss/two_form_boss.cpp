@@ -96,7 +96,7 @@ void stopAndSeal(Pve& pve, double seconds) {
   pve.PauseWalk(kSecondForm);
   pve.PlayCustomAction(kSecondForm, "transformation2");
   sealWithEffect(pve, kFirstFiveSlots, seconds);
-  pve.PlaySound(kGreatSealSound);
+  pve.PlaySound(kGreatSkillSound);
 }
 
 void defineSecondForm(StageTable& swapped) {

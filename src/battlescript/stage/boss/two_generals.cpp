@@ -19,8 +19,6 @@ constexpr int kSecondType = 200120399;
 constexpr int kSummonedType = 200120510;
 constexpr int kPath = 5;
 
-constexpr Name kHasteCry = "太平要术    疾风神行";
-
 // clang-format off
 constexpr BatchSteps kByBatch{
     // batch seconds step
@@ -82,9 +80,7 @@ void defineWaves(StageTable& fight) {
   });
   defineBatchSteps(fight, kByBatch);
   whileAlive(fight, kFirstGeneral, "Delay_5", [](Pve& pve) {
-    pve.Shout(kFirstGeneral, kHasteCry, 35, -48);
-    pve.PlaySound(kHasteSound);
-    pve.PlaySkillActionSpeedUp(kFirstGeneral);
+    announceHaste(pve, kFirstGeneral);
     pve.RegEventDelayCustom(1.1, "Delay_6");
   });
   whileAlive(fight, kFirstGeneral, "Delay_6", [](Pve& pve) { castAtBoss(pve, kFirstGeneral, kHaste); });
@@ -113,14 +109,14 @@ void defineFirstGeneral(StageTable& fight) {
   defineEntranceBanner(fight, "boss1In");
   fight.on("boss1In", [](Pve& pve) {
     sendDownPath(pve, kFirstGeneral, kPath);
-    pve.Shout(kFirstGeneral, "苍天已死    黄天当立", 35, -48);
+    pve.Shout(kFirstGeneral, kBattleCry, 35, -48);
     pve.RegEventDelayCustom(11, "Delay_7");
     pve.RegEventDelayCustom(2, "boss1Remove");
   });
   fight.on("boss1Remove", [](Pve& pve) { pve.ResumeWalk(kFirstGeneral); });
   whileAlive(fight, kFirstGeneral, "Delay_7", [](Pve& pve) {
     pve.PauseWalk(kFirstGeneral);
-    pve.Shout(kFirstGeneral, "太平要术    化影成形", 0, 0);
+    pve.Shout(kFirstGeneral, kSummonsCry, 0, 0);
     pve.RegEventDelayCustom(1, "Delay_8");
   });
   whileAlive(fight, kFirstGeneral, "Delay_8", [](Pve& pve) {

@@ -1,6 +1,6 @@
 #include "battlescript/stage/chapter/families.hpp"
 #include "battlescript/stage/kit/auras.hpp"
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
@@ -14,7 +14,6 @@ namespace {
 constexpr Name kFamily = "dancer-boss";
 constexpr Name kBoss = "boss1";
 constexpr Point kDanceFloor{320, 980};
-constexpr int kOwnSkill = 3031;
 
 void startDance(Pve& pve, int chapter) {
   pve.AddEnemyPreview(chapterBoss(chapter), 1);
@@ -34,15 +33,7 @@ void defineUnmasked(StageTable& fight, Name unmasking) {
     pve.RegEventDelayCustom(18, "Delay_jineng1");
     pve.ResumeWalk(kBoss);
   });
-  whileAlive(fight, kBoss, "Delay_jineng1", [](Pve& pve) {
-    pve.PauseWalk(kBoss);
-    pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.5, "Delay_301");
-  });
-  whileAlive(fight, kBoss, "Delay_301", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kOwnSkill);
-    pve.RegEventDelayCustom(0.5, "Delay_3");
-  });
+  defineStandingCast(fight, kBoss);
   whileAlive(fight, kBoss, "Delay_3", [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     pve.RegEventDelayCustom(12, "Delay_4");

@@ -1,6 +1,6 @@
 #include "battlescript/stage/chapter/families.hpp"
 #include "battlescript/stage/chapter/treasure_reveal.hpp"
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/second_life.hpp"
@@ -16,10 +16,6 @@ constexpr int kBossType = 150391;
 constexpr int kPath = 5;
 constexpr Summons kSummons{.soldier = 10003, .rightFlank = 10002};
 constexpr double kSealSeconds = 12;
-
-constexpr Name kBattleCry = "苍天已死    黄天当立";
-constexpr Name kHasteCry = "太平要术    疾风神行";
-constexpr Name kSummonsCry = "太平要术    化影成形";
 constexpr Name kThunderCry = "雷公助我！";
 
 struct HasteBeat {
@@ -104,9 +100,7 @@ void defineOpening(StageTable& fight) {
   });
   for (const HasteBeat& beat : kHasteBeats) {
     fight.on(beat.windUp, [&beat](Pve& pve) {
-      pve.Shout(kBoss, kHasteCry, 35, -48);
-      pve.PlaySound(kHasteSound);
-      pve.PlaySkillActionSpeedUp(kBoss);
+      announceHaste(pve, kBoss);
       pve.RegEventDelayCustom(1.1, beat.cast);
     });
     fight.on(beat.cast, [&beat](Pve& pve) {

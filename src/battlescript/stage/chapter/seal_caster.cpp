@@ -85,7 +85,7 @@ void defineCreation(StageScript& script, Creation creation, int npcId) {
 
 void sealTowers(Pve& pve, const Slots& slots) {
   sealWithEffect(pve, slots, 5);
-  pve.PlaySound(kGreatSealSound);
+  pve.PlaySound(kGreatSkillSound);
 }
 
 // The next seal comes in ten seconds, just after his casting action.

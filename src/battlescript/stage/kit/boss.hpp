@@ -9,12 +9,17 @@ namespace battlescript::stage {
 // word here is small, and a stage whose order is its own spells that out.
 
 inline constexpr int kHaste = 3024;
-inline constexpr int kHasteSound = 10504;
-inline constexpr int kDeathShake = 18;
-inline constexpr int kSealSound = 10507;
-inline constexpr int kSealEffect = 10005;
-inline constexpr int kCastSound = 10502;
 inline constexpr int kArmyBuff = 22;  ///< what a boss hands out after his action "skillb"
+
+inline constexpr int kCastSound = 10502;
+inline constexpr int kHasteSound = 10504;
+inline constexpr int kSealSound = 10507;
+inline constexpr int kGreatSkillSound = 21010;
+inline constexpr int kRoarSound = 21014;
+
+inline constexpr int kSealEffect = 10005;
+inline constexpr int kOtherSealEffect = 30001;
+inline constexpr int kDeathShake = 18;
 inline constexpr Name kFireBallLayout = "pve/ui_effect/Boss_FireBall";
 
 /// The enemy type of a chapter's final boss.

@@ -5,7 +5,6 @@
 namespace battlescript::stage {
 namespace {
 
-constexpr int kSkillASound = 21010;
 constexpr int kSkillABuff = 21;
 constexpr int kSkillB = 3009;
 constexpr int kMoreThanAnyFightNeeds = 99999;
@@ -15,7 +14,7 @@ void defineSkillAStart(StageTable& fight, Name boss, const BusyFlags& flags, Nam
     if (!pve.isEnemyAlive(boss) || flags.skillBDoing) return;
     pve.PauseWalk(boss);
     pve.PlayCustomAction(boss, "skilla");
-    pve.PlaySound(kSkillASound);
+    pve.PlaySound(kGreatSkillSound);
     pve.RegEventDelayCustom(1, nextStep);
   });
 }

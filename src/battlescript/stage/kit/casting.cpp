@@ -3,6 +3,8 @@
 namespace battlescript::stage {
 namespace {
 
+constexpr int kStandingSkill = 3031;
+
 void shoutAt(Pve& pve, Point point, const MapShout& shout) {
   const Point bubble = point + shout.offset;
   pve.ShoutOnMap(shout.text, bubble.x, bubble.y, 2);
@@ -27,6 +29,24 @@ void windUp(Pve& pve, Name boss, const Spell& spell, Name castStep) {
   pve.Shout(boss, spell.cry, 35, -40);
   pve.PlaySound(spell.sound);
   pve.RegEventDelayCustom(spell.leadTime, castStep);
+}
+
+void defineStandingCast(StageTable& fight, Name boss) {
+  whileAlive(fight, boss, "Delay_jineng1", [boss](Pve& pve) {
+    pve.PauseWalk(boss);
+    pve.PlayCustomAction(boss, "skillb");
+    pve.RegEventDelayCustom(1.5, "Delay_301");
+  });
+  whileAlive(fight, boss, "Delay_301", [boss](Pve& pve) {
+    castAtBoss(pve, boss, kStandingSkill);
+    pve.RegEventDelayCustom(0.5, "Delay_3");
+  });
+}
+
+void announceHaste(Pve& pve, Name boss) {
+  pve.Shout(boss, kHasteCry, 35, -48);
+  pve.PlaySound(kHasteSound);
+  pve.PlaySkillActionSpeedUp(boss);
 }
 
 void castSeal(Pve& pve, Name boss, Name action, const Slots& slots, double seconds) {

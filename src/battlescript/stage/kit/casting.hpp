@@ -34,6 +34,18 @@ inline constexpr Spell kHealingSpell{"skill_call",    "太清丹经，疗伤续�
 /// Holds the boss, has him begin the spell, and arms the step that is to cast it.
 void windUp(Pve& pve, Name boss, const Spell& spell, Name castStep);
 
+/// Defines "Delay_jineng1", in which a walking boss stops and acts, and "Delay_301", which casts 1.5 s later and arms
+/// the stage's own "Delay_3" for him to walk on. Each asks first whether he lives.
+void defineStandingCast(StageTable& fight, Name boss);
+
+// The cries of the first chapter's boss, who appears in several stages.
+inline constexpr Name kBattleCry = "苍天已死    黄天当立";
+inline constexpr Name kHasteCry = "太平要术    疾风神行";
+inline constexpr Name kSummonsCry = "太平要术    化影成形";
+
+/// He announces a haste from where he stands: the cry, the sound and the action. The cast is the stage's.
+void announceHaste(Pve& pve, Name boss);
+
 /// The towers that the casters seal, in their order.
 inline constexpr Slots kCastersSlots{8, 5, 1, 3};
 

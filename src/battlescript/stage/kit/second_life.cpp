@@ -9,7 +9,6 @@ namespace {
 constexpr double kLeapBeat = 0.4;
 constexpr int kSummonsEffect = 10001;
 constexpr int kLastHealth = 1;
-constexpr int kRoarSound = 21014;
 constexpr int kSlowDownEffect = 11057;
 
 struct SummonsPlace {

@@ -6,7 +6,6 @@ namespace battlescript::stage {
 
 // The set pieces of the bosses who come back from their first death, in the order in which a fight shows them.
 
-inline constexpr int kGreatSealSound = 21010;  ///< goes with the seals that show an effect
 inline constexpr int kSummonsSound = 10505;
 inline constexpr int kRebirthSound = 10506;  ///< of the bosses who come back without `showRebirth`
 

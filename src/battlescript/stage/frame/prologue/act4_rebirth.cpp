@@ -1,5 +1,6 @@
 #include "battlescript/stage/frame/prologue/acts.hpp"
 #include "battlescript/stage/frame/prologue/cast.hpp"
+#include "battlescript/stage/kit/boss.hpp"
 
 namespace battlescript::stage::prologue {
 namespace {
@@ -21,7 +22,7 @@ void luBuFalls(StageTable& scene) {
   scene.on("Delay_lvbuEffect", [](Pve& pve) { pve.PlaySpineAddAnim(kLeader, "lvbu", false); });
   scene.on("Delay_Shaky", [](Pve& pve) {
     pve.Shaky(2);
-    pve.PlaySound(21014);
+    pve.PlaySound(kRoarSound);
   });
   scene.on("Delay_ZoomIn", [](Pve& pve) { pve.RegEventDelayCustom(1.5, "Delay_Reborn"); });
   // This timeline has 3.3 s to end, or the next act takes its end for that of "animation10".
