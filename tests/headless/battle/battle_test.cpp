@@ -210,6 +210,26 @@ TEST(Battle, AnInvulnerableEnemyKeepsTheFightOpenOnlyWhileATimerIsPending) {
   EXPECT_TRUE(stage->fight.isWin());
 }
 
+TEST(Battle, IsNotWonWhileThePlayerStillReads) {
+  TestBattle stage(scriptOf([](StageScript&) {}), kNoWaves);
+  stage.runToFight();
+  for (int story = 1; story <= 10; ++story) stage->stories.ShowStory(story);
+  ASSERT_TRUE(stage.runToClose());
+  EXPECT_LT(stage.transcript().timeOf("fire StoryEnd(10)"), stage.transcript().timeOf("enter State_End"));
+}
+
+TEST(Battle, LoadsTheSecondRoundOnlyWhenTheSoldiersOfTheFirstAreDead) {
+  TestBattle stage(scriptOf([](StageScript&) {}), {.rounds = 2, .batches = 1, .batchInterval = 1});
+  stage.runToFight();
+  stage->towers.DestroyAllTower();
+  stage.run(10);
+  EXPECT_THAT(stage.transcript().timesOf("fire State_Common.loudRoundRes(2)"), IsEmpty());
+  stage->enemies.KillAllEnemy();
+  ASSERT_TRUE(stage.runToClose());
+  EXPECT_LT(stage.transcript().timeOf("fire State_Common.loudRoundRes(2)"),
+            stage.transcript().timeOf("fire onRoundStart(2)"));
+}
+
 TEST(Battle, NeverClosesForAScriptThatDefinesItsEndAndForgetsIt) {
   TestBattle stage(scriptOf([](StageScript& script) { script.table(State_End); }), kNoWaves);
   EXPECT_FALSE(stage.runToClose());

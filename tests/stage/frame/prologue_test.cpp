@@ -70,6 +70,7 @@ TEST(Prologue, TellsTheTimelinesOfItsLastActApart) {
       50 fire AnimationEnd()
       60 fire PvpEnd()
       70 fire AnimationEnd())");
+  EXPECT_EQ(play.callsAt(35).at(0), R"(RemoveSpine("gantanhao"))") << "the mark goes before the view moves";
   EXPECT_THAT(play.timesOf(R"(PlaySpine("nodeVillagers", "lgz")"), ElementsAre(40));
   EXPECT_THAT(play.timesOf("Add(135)"), ElementsAre(50.5));
   EXPECT_THAT(play.timesOf("Add(127)"), ElementsAre(70));
