@@ -308,6 +308,19 @@ TEST_F(RuntimeTest, ScriptsOnOneHostHaveTheirOwnValuesAndCloseOneByOne) {
   EXPECT_TRUE((callers == std::vector{early, late, late}));
 }
 
+TEST_F(RuntimeTest, AHostMayMakeItsNextRuntimeBeforeItDropsTheLast) {
+  enter(defineCounter);
+  Runtime<Stage> next(host);
+  host.inOperation = [&](Name) { next.start({"test", "id", defineCounter}).enter(kFirst); };
+  runtime->advanceTo(1s);
+  EXPECT_EQ(runtime->nextDue(), 2s);
+
+  host.inOperation = nullptr;
+  runtime.reset();
+  next.advanceTo(2s);
+  EXPECT_THAT(host.said, ElementsAre("1", "1", "2"));
+}
+
 TEST_F(RuntimeTest, AScriptNeedsNoHandleAndAHandleNeedsNoRuntime) {
   enter(defineCounter);
   const auto kept = enter(defineCounter);

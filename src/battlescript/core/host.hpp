@@ -35,7 +35,7 @@ class Host : public Interface {
 
  private:
   friend class Scheduler;
-  Scheduler* scheduler_ = nullptr;
+  Scheduler* scheduler_ = nullptr;  // set only while that scheduler runs handlers
 };
 
 }  // namespace battlescript

@@ -6,15 +6,9 @@
 
 namespace battlescript {
 
-Scheduler::Scheduler(Host& host) : host_(&host) {
-  assert(host.scheduler_ == nullptr && "a host has one runtime");
-  host.scheduler_ = this;
-}
-
 Scheduler::~Scheduler() {
   assert(state_ != State::Running && "a runtime is not destroyed from inside one of its handlers");
   for (const auto& script : scripts_) script->closed_ = true;
-  host_->scheduler_ = nullptr;
 }
 
 void Scheduler::advanceTo(BattleTime time) {
@@ -89,8 +83,10 @@ void Scheduler::close(ScriptBase& script) {
 }
 
 void Scheduler::run() {
-  workLeft_ = true;
-  if (state_ == State::Running) return;
+  if (state_ == State::Running) {
+    workLeft_ = true;
+    return;
+  }
   Turn turn(*this);
   catchUp();
   turn.finish();
@@ -108,12 +104,12 @@ void Scheduler::catchUp() {
       deliver(timers_.pop());
     } else if (somethingWaits) {
       deliverWaiting();
+      if (waitingFront_ == waitingEnd_) waitingFront_ = waitingEnd_ = 0;
     } else {
       break;
     }
   }
   now_ = target_;
-  waitingFront_ = waitingEnd_ = 0;
   workLeft_ = false;
 }
 

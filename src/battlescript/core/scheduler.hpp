@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlescript/core/event.hpp"
@@ -39,8 +40,7 @@ class Scheduler {
   void observe(Observer* observer) { observer_ = observer; }
 
  protected:
-  /// A host has one scheduler at a time, and outlives it.
-  explicit Scheduler(Host& host);
+  explicit Scheduler(Host& host) : host_(&host) {}
   ~Scheduler();
 
   void adopt(std::shared_ptr<ScriptBase> script);
@@ -103,14 +103,19 @@ class Scheduler {
   std::size_t waitingEnd_ = 0;
 };
 
-// One stretch of running handlers. Unless it is finished, an exception cut it short.
+// One stretch of running handlers, for which the host's own operations are this scheduler's. Unless it is finished, an
+// exception cut it short.
 class Scheduler::Turn {
  public:
-  explicit Turn(Scheduler& scheduler) : scheduler_(scheduler) { scheduler_.state_ = State::Running; }
+  explicit Turn(Scheduler& scheduler)
+      : scheduler_(scheduler), outer_(std::exchange(scheduler.host_->scheduler_, &scheduler)) {
+    scheduler_.state_ = State::Running;
+  }
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
 
   ~Turn() {
+    scheduler_.host_->scheduler_ = outer_;
     scheduler_.calling_ = nullptr;
     scheduler_.state_ = outcome_;
   }
@@ -119,6 +124,7 @@ class Scheduler::Turn {
 
  private:
   Scheduler& scheduler_;
+  Scheduler* outer_;
   State outcome_ = State::Interrupted;
 };
 
