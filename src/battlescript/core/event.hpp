@@ -92,6 +92,7 @@ struct EventInfo {
 template <class H, class... Params>
 struct Event : EventInfo {
   static_assert(sizeof...(Params) <= kMaxEventArguments);
+  static_assert(((detail::kLetter<Params> != '?') && ...), "an event carries int, bool, Name or Argument");
 
   constexpr Event(std::uint8_t eventSlot, Name eventName) : EventInfo{eventName, kSignature<Params...>, eventSlot} {}
 };

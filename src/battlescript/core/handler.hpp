@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "battlescript/core/event.hpp"
@@ -21,7 +22,8 @@ struct Handler {
 template <class H, class... Params>
 struct Takes {
   using HostType = H;
-  static constexpr Name kParameters = kSignature<Params...>;
+
+  static constexpr bool fits(Name signature) { return signature.starts_with(kSignature<Params...>); }
 
   template <class Fn>
   static void call(const void* closure, Host& host, const Argument* arguments) {
@@ -52,7 +54,7 @@ namespace battlescript {
 
 /// A function or lambda that takes `H&` and then `Params` exactly, of which it may leave trailing ones out.
 template <class Fn, class H, class... Params>
-concept HandlerFor = std::is_same_v<typename detail::TakesOf<Fn>::HostType, H> && kSignature<Params...>
-.starts_with(detail::TakesOf<Fn>::kParameters);
+concept HandlerFor = std::is_same_v<typename detail::TakesOf<Fn>::HostType, H> &&
+    detail::TakesOf<Fn>::fits(kSignature<Params...>);
 
 }  // namespace battlescript

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstddef>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace battlescript {
 
-/// Up to `Capacity` values in one cell of a constexpr table, written as `{8, 5, 1, 3}`. Too many do not compile.
+/// Up to `Capacity` values in one cell of a constexpr table, written as `{8, 5, 1, 3}`. Too many do not compile there,
+/// and anywhere else stop the program.
 template <class T, std::size_t Capacity = 8>
 class ShortList {
  public:
   constexpr ShortList() = default;
   constexpr ShortList(std::initializer_list<T> values) {
-    assert(values.size() <= Capacity);
+    if (values.size() > Capacity) std::abort();
     for (const T& value : values) values_[size_++] = value;
   }
 
