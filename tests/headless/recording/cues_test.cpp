@@ -79,6 +79,9 @@ TEST(Cues, EachFaultIsReportedWithItsLine) {
                                           {"2 end \0"s, "not UTF-8"},
                                           {"2 end # \xff\xfe", "not UTF-8"},
                                           {"2 end # \xe5\xa4", "not UTF-8"},
+                                          {"2 end # \xc0\xa2", "not UTF-8"},
+                                          {"2 end # \xed\xa0\x80", "not UTF-8"},
+                                          {"2 end # \xf4\x90\x80\x80", "not UTF-8"},
                                           {"2 end" + std::string(100000, ' '), "longer than"},
                                       });
   expectComplaints(duelVocabulary(), {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace battlescript::headless {
 namespace {
@@ -17,16 +18,35 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool isText(Name line) {
-  int continuations = 0;
-  for (const char c : line) {
+// Takes a UTF-8 character off a text that is not empty. Nothing if it is cut short or spelt longer than it need be.
+std::optional<char32_t> takeCharacter(Name& text) {
+  constexpr char32_t kLowestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  const auto lead = static_cast<unsigned char>(text.front());
+  const auto ones = static_cast<std::size_t>(std::countl_one(lead));
+  const std::size_t length = std::max<std::size_t>(ones, 1);
+  if (ones == 1 || ones > 4 || length > text.size()) return std::nullopt;
+  char32_t character = lead & (0x7FU >> ones);
+  for (const char c : text.substr(1, length - 1)) {
     const auto byte = static_cast<unsigned char>(c);
-    const int ones = std::countl_one(byte);
-    if ((byte < ' ' && c != '\t') || byte == 0x7F || ones > 4) return false;
-    if ((ones == 1) != (continuations > 0)) return false;
-    continuations = ones == 1 ? continuations - 1 : std::max(ones - 1, 0);
+    if (std::countl_one(byte) != 1) return std::nullopt;
+    character = character << 6 | (byte & 0x3FU);
   }
-  return continuations == 0;
+  text.remove_prefix(length);
+  return character >= kLowestOfLength[length] ? std::optional(character) : std::nullopt;
+}
+
+bool isPrintable(char32_t c) {
+  const bool isControl = (c < ' ' && c != '\t') || c == 0x7F;
+  const bool isSurrogate = c >= 0xD800 && c <= 0xDFFF;
+  return !isControl && !isSurrogate && c <= 0x10FFFF;
+}
+
+bool isText(Name line) {
+  while (!line.empty()) {
+    const auto character = takeCharacter(line);
+    if (!character || !isPrintable(*character)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -61,8 +81,8 @@ void CueScanner::expect(char mark) {
 
 Name CueScanner::word(Name what) {
   if (atEnd() || !isLetter(rest_.front())) refuse(what);
-  const auto* end = std::find_if(rest_.begin(), rest_.end(), [](char c) { return !isLetter(c) && !isDigit(c); });
-  const Name word(rest_.begin(), end);
+  const Name word(rest_.begin(),
+                  std::find_if(rest_.begin(), rest_.end(), [](char c) { return !isLetter(c) && !isDigit(c); }));
   rest_.remove_prefix(word.size());
   return word;
 }

@@ -16,8 +16,9 @@ void CallText::write(int number) { text_ += fmt::format_int(number).c_str(); }
 void CallText::write(double number) {
   std::array<char, 400> digits;  // enough for any double without an exponent
   const double withoutMinusZero = number == 0 ? 0 : number;
-  text_.append(digits.data(),
-               std::to_chars(digits.begin(), digits.end(), withoutMinusZero, std::chars_format::fixed).ptr);
+  text_.append(
+      digits.data(),
+      std::to_chars(digits.data(), digits.data() + digits.size(), withoutMinusZero, std::chars_format::fixed).ptr);
 }
 
 void CallText::write(Name text) {
