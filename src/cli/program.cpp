@@ -104,7 +104,7 @@ ExitCode play(const PlayRequest& request, std::istream& in, std::ostream& out, s
 
 ExitCode dispatch(std::span<const char* const> arguments, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app(kAbout, "battlescript");
-  app.require_subcommand(1);
+  app.require_subcommand(0, 1);  // If it required one, a mistyped command would not be named in the message.
   const CLI::App* listCommand = app.add_subcommand("list", "Print a line for each script: ID KIND FAMILY");
 
   PlayRequest request;
@@ -121,7 +121,9 @@ ExitCode dispatch(std::span<const char* const> arguments, std::istream& in, std:
 
   try {
     app.parse(static_cast<int>(arguments.size()), arguments.data());
-    return listCommand->parsed() ? list(out) : play(request, in, out, err);
+    if (listCommand->parsed()) return list(out);
+    if (playCommand->parsed()) return play(request, in, out, err);
+    throw CLI::RequiredError("A command, list or play,");
   } catch (const CLI::CallForHelp&) {
     out << (playCommand->parsed() || listCommand->parsed() ? app.help() : app.help("", CLI::AppFormatMode::All));
     return kSuccess;

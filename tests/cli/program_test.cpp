@@ -82,8 +82,8 @@ TEST(Program, AnswersBadUseWithAMessageAndNoTrace) {
     std::vector<const char*> arguments;
     std::string message;
   } cases[] = {
-      {{}, "subcommand"},
-      {{"dance"}, "--help"},
+      {{}, "list or play"},
+      {{"dance"}, "dance"},
       {{"list", "more"}, "more"},
       {{"play"}, "needs a script's id"},
       {{"play", "ba0d7367", "nonesuch"}, "no script has the id 'nonesuch'"},
