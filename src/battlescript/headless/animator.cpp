@@ -5,9 +5,13 @@
 namespace battlescript::headless {
 
 void Animator::play(Name name, bool loop, double seconds, BattleTime now) {
+  stop();
+  queue(name, loop, seconds, now);
+}
+
+void Animator::stop() {
   clips_.clear();
   ++take_;
-  queue(name, loop, seconds, now);
 }
 
 void Animator::queue(Name name, bool loop, double seconds, BattleTime now) {

@@ -65,10 +65,29 @@ TEST_F(BossFight, HeWalksOnlyOnAPathAndUnheldAndAPathEndsTheHold) {
   enemies.ResumeWalk(kBoss);
   run(1);
   EXPECT_LT(bossY(), 800);
+
+  enemies.JumpEnemyTo(kBoss, 320, 700);
+  run(2);
+  EXPECT_EQ(bossY(), 700);
 }
 
-TEST_F(BossFight, YLinesFireOnceEachTheHighestFirstEvenInOneStep) {
-  for (const int y : {400, 600, 800}) enemies.insertYEvent(kBoss, y);
+TEST_F(BossFight, OnlyAnActionThatEndsIsReportedAndHeThenStandsOrWalksAgain) {
+  battle.bosses.PlayCustomAction(kBoss, "replaced", 1, PlayAnimCompleted);
+  battle.bosses.PlayCustomAction(kBoss, "skilla", 1, PlayAnimCompleted);
+  EXPECT_EQ(boss().lookAt(now()), "skilla");
+  run(2);
+  EXPECT_EQ(boss().lookAt(now()), "idle");
+  enemies.MoveEnemyByPath(kBoss, 5);
+  EXPECT_EQ(boss().lookAt(now()), "walk");
+
+  battle.bosses.PlayCustomAction(kBoss, "endless", 0, PlayAnimCompleted);
+  run(5);
+  EXPECT_EQ(boss().lookAt(now()), "endless");
+  EXPECT_THAT(fired("PlayAnimCompleted"), ElementsAre(R"(PlayAnimCompleted("boss", "skilla"))"));
+}
+
+TEST_F(BossFight, TheYLinesThatHeCrossesFireOnceEachTheHighestFirstEvenInOneStep) {
+  for (const int y : {400, 600, 1000, 800}) enemies.insertYEvent(kBoss, y);
   enemies.MoveEnemyByPath(kBoss, 5);
   enemies.setEnemyWalkSpeed(kBoss, 1000);
   run(5);

@@ -37,8 +37,7 @@ void Bosses::EnemyAddAnimation(Name enemyName, Name animName, bool loop) {
 }
 
 void Bosses::ResumeEnemyAvatar(Name enemyName) {
-  if (const Enemy* enemy = field_.living(enemyName))
-    EnemySetAnimation(enemyName, enemy->walking() ? "walk" : "idle", true);
+  if (Enemy* enemy = field_.living(enemyName)) enemy->figure.stop();
 }
 
 void Bosses::Shout(Name enemyName, Name text, double /*dx*/, double /*dy*/) {

@@ -53,7 +53,10 @@ void Enemies::setEnemyWalkSpeed(Name enemyName, double speedFactor) {
 }
 
 void Enemies::JumpEnemyTo(Name enemyName, double x, double y) {
-  if (Enemy* enemy = field_.living(enemyName)) enemy->place.moveTo({x, y}, context_.now(), kLeapTime);
+  if (Enemy* enemy = field_.living(enemyName)) {
+    enemy->place.moveTo({x, y}, context_.now(), kLeapTime);
+    enemy->held = true;
+  }
 }
 
 // In whole units, which keeps the trace readable.

@@ -46,6 +46,12 @@ struct Enemy {
   [[nodiscard]] bool alive() const { return life == Life::Alive; }
   [[nodiscard]] bool walking() const { return alive() && path && !held && layoutNode.empty(); }
 
+  /// The animation on show: once its actions have ended, it is seen to walk or to stand.
+  [[nodiscard]] Name lookAt(BattleTime now) const {
+    if (!figure.endedAt(now)) return figure.current(now);
+    return walking() ? "walk" : "idle";
+  }
+
   /// Whether the player's side can strike it.
   [[nodiscard]] bool exposedAt(BattleTime now) const {
     return alive() && !invulnerable && layoutNode.empty() && place.at(now).y <= kMapHeight;

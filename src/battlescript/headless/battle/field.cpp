@@ -157,7 +157,7 @@ void Field::walk(Enemy& enemy) {
   const Point from = enemy.place.at(now);
   const Point to = towards(from, nextAim(from, *enemy.path), speed * kTick);
   enemy.place = to;
-  for (const int y : takeReached(enemy.yLines, [to](int line) { return to.y <= line; })) {
+  for (const int y : takeReached(enemy.yLines, [from, to](int line) { return to.y <= line && line <= from.y; })) {
     context_.send(stage::onEnemyYEvent, enemy.name, y);
   }
   if (enemy.type.isSoldier() && crossesDieLine(from, to)) hurt(enemy, kDieLineDamage);

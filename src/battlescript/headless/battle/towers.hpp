@@ -55,7 +55,7 @@ class Towers final : public stage::TowerOps {
   Tower* on(int towerSlot);
   [[nodiscard]] std::optional<int> nearestUnsealed(Point point) const;
 
-  /// The player builds on the first free slot that he sees. False if there is none.
+  /// The player builds on the first free slot of the eight. False if there is none.
   bool buildForPlayer();
   /// The player spends the anger of every tower that is full of it and whose skill he may use.
   void castReadyHeroSkills();

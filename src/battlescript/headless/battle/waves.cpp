@@ -4,7 +4,6 @@ namespace battlescript::headless {
 namespace {
 
 constexpr Name kBarricadeName = "(barricade)";
-constexpr double kSoldierSpacing = 60;
 
 }  // namespace
 

@@ -43,6 +43,7 @@ struct StagePlan {
 StagePlan planOf(Name scriptId);
 
 inline constexpr int kSoldiersInBatch = 4;
+inline constexpr double kSoldierSpacing = 60;
 inline constexpr double kFirstBatchDelay = 2;
 inline constexpr double kLoadTime = 0.1;
 inline constexpr double kTitleTime = 1;

@@ -13,8 +13,8 @@ namespace battlescript::stage {
 /// the enemy walks or stands, and a new action or shout replaces the last.
 class BossOps : public Interface {
  public:
-  /// Plays an action once, or with `repeatCount` 0 until another replaces it. When it has ended, the host fires the
-  /// callback with the enemy's and the action's name.
+  /// Plays an action once, or with `repeatCount` 0 until another replaces it. If it plays to its end, the figure goes
+  /// back to its standing or walking look, and the host fires the callback with the enemy's and the action's name.
   virtual void PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount = std::nullopt,
                                 std::optional<ActionCallback> callbackEvent = std::nullopt) = 0;
   /// Plays the enemy's casting action, and casts nothing.

@@ -10,7 +10,7 @@
 namespace battlescript::stage {
 
 /// The lives of scripted enemies: creation, walking, death and rebirth. An enemy keeps its name through a rebirth.
-/// A command for a dead enemy does nothing, but for those that speak of its rebirth or its next death.
+/// A command for a dead enemy does nothing, but for its removal, its rebirth and the arming of its next death.
 class EnemyOps : public Interface {
  public:
   /// Lists `count` enemies of a type in the intel that the player sees before the fight.
@@ -36,7 +36,7 @@ class EnemyOps : public Interface {
   virtual void ResumeWalk(Name enemyName) = 0;
   /// Multiplies the speed of the enemy's type by a factor, until the next call.
   virtual void setEnemyWalkSpeed(Name enemyName, double speedFactor) = 0;
-  /// The enemy leaps to (x, y) and stands there.
+  /// The enemy leaps to (x, y) and stands there, held.
   virtual void JumpEnemyTo(Name enemyName, double x, double y) = 0;
 
   /// Where the enemy is; for a dead one, where it died; (0, 0) for a name never created.
@@ -46,11 +46,11 @@ class EnemyOps : public Interface {
 
   /// Arms one `EnemyDie`, for the enemy's next death.
   virtual void RegEventEnemyDie(Name enemyName) = 0;
-  /// Arms `EnemyReborn` for the enemy's return, whether its type or the script brings it back.
+  /// Arms one `EnemyReborn`, for the enemy's return, whether its type or the script brings it back.
   virtual void RegEventEnemyReborn(Name enemyName) = 0;
   /// Arms one `EnemyAllDie`. Invulnerable enemies do not count.
   virtual void RegEventEnemyAllDie() = 0;
-  /// Arms one `onEnemyYEvent`, for when the enemy has walked down to that height. The highest line fires first.
+  /// Arms one `onEnemyYEvent`, for when the enemy walks down across that height. The highest line fires first.
   virtual void insertYEvent(Name enemyName, int y) = 0;
   /// Arms one `onHpEvent`, for when the enemy's health has fallen to `hp` percent. The enemy survives that blow.
   virtual void insertHpEvent(Name enemyName, int hp) = 0;

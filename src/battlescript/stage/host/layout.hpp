@@ -11,7 +11,7 @@ class LayoutOps : public Interface {
  public:
   /// Loads the cut-scene layout. Its nodes answer to their names from then on, in the scenery operations too.
   virtual void InitCsb(Name layoutPath) = 0;
-  /// Plays a timeline of the cut-scene layout, and fires `AnimationEnd` when it ends.
+  /// Plays a timeline of the cut-scene layout, and fires `AnimationEnd` when it ends. A loop reports no end.
   virtual void PlayCsbAnimation(Name animName, bool loop) = 0;
   /// Shows a layout as a node over the battle and plays a timeline of it, with no reply. A second call with the same
   /// node plays on the overlay that is there. `secondFlag` is always false.

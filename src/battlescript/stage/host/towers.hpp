@@ -5,7 +5,7 @@
 
 namespace battlescript::stage {
 
-/// The player's towers, on slots 1 to 8 and on slot 9 above the eight. A command for an empty slot does nothing.
+/// The player's towers, on slots 1 to 8 and on slot 9 above the eight. A command for a missing tower does nothing.
 class TowerOps : public Interface {
  public:
   /// Builds a ready hero tower on a slot of the eight. It fights like one that the player built.
