@@ -44,7 +44,8 @@ class RunningScript {
     if (!closed()) scheduler_->post(*script_, Delivery::Cause::Phase, phase, Enter, nullptr);
   }
 
-  /// Sends an event to the table that is current when its turn comes.
+  /// Sends an event to the table that is current when its turn comes. Its texts must last until this call returns,
+  /// whatever operations the handler calls.
   template <class... Params>
   void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
