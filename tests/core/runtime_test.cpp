@@ -85,6 +85,20 @@ TEST_F(RuntimeTest, TimersOfOneInstantRunInTheOrderOfTheirRegistration) {
   EXPECT_THAT(host.said, ElementsAre("c", "a", "c", "b"));
 }
 
+TEST_F(RuntimeTest, ManyTimersArmedInAnyOrderRunEachAtItsTime) {
+  std::vector<BattleTime> times;
+  host.inOperation = [&](Name) { times.push_back(runtime->now()); };
+  enter([](Script<Stage>& script) {
+    script.table(kFirst).on(Enter, [](Stage& stage) {
+      for (int i = 0; i < 101; ++i) stage.RegEventDelayCustom(i * 37 % 101, "step");  // each of 0 to 100, shuffled
+    });
+    script.table(kFirst).on("step", says("step"));
+  });
+  runtime->advanceTo(1h);
+  ASSERT_EQ(times.size(), 101U);
+  for (std::size_t i = 0; i < times.size(); ++i) EXPECT_EQ(times[i], std::chrono::seconds(i));
+}
+
 TEST_F(RuntimeTest, OddDelaysCountAsZeroOrNeverFallDue) {
   const auto script = enter([](Script<Stage>& s) {
     using Limits = std::numeric_limits<double>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,9 +29,8 @@ class TimerQueue {
 
   /// Takes the earliest timer off. There is one.
   const Step& pop() {
-    std::pop_heap(heap_.begin(), heap_.end(), RunsAfter{});
-    const Timer timer = heap_.back();
-    heap_.pop_back();
+    const Timer timer = heap_.front();
+    removeFront();
     if ((timer.number & kSeriesBit) != 0) repeat(timer);
     return *timer.step;
   }
@@ -75,6 +75,22 @@ class TimerQueue {
     if (timer.due == kNever) return;
     heap_.push_back(timer);
     std::push_heap(heap_.begin(), heap_.end(), RunsAfter{});
+  }
+
+  // As std::pop_heap, but it picks the earlier child by arithmetic: a branch there is mispredicted every other time.
+  void removeFront() {
+    const Timer last = heap_.back();
+    heap_.pop_back();
+    const std::size_t size = heap_.size();
+    if (size == 0) return;
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
+      if (child + 1 < size) child += static_cast<std::size_t>(RunsAfter{}(heap_[child], heap_[child + 1]));
+      if (!RunsAfter{}(last, heap_[child])) break;
+      heap_[hole] = heap_[child];
+      hole = child;
+    }
+    heap_[hole] = last;
   }
 
   void repeat(const Timer& timer) {
