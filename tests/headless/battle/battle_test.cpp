@@ -201,11 +201,14 @@ TEST_F(BossFight, AnArrayRepliesOnceWithItsLastStoryAndOnlyWhileTouchIsOn) {
 }
 
 TEST(Battle, TheLordFallsInAPlayToBeLostAndOnlyThen) {
-  for (const bool lose : {false, true}) {
-    TestBattle stage("ba0d7367", {.lose = lose});
-    ASSERT_TRUE(stage.runToClose());
-    EXPECT_EQ(stage->fight.isWin(), !lose);
-    EXPECT_EQ(stage->fight.getMasterHP() == 0, lose);
+  for (const CatalogueEntry& script : allScripts()) {
+    if (script.kind != ScriptKind::Stage || headless::planOf(script.id).scripted) continue;
+    for (const bool lose : {false, true}) {
+      TestBattle stage(script.id, {.lose = lose});
+      ASSERT_TRUE(stage.runToClose()) << script.id;
+      EXPECT_EQ(stage->fight.isWin(), !lose) << script.id;
+      EXPECT_EQ(stage->fight.getMasterHP() == 0, lose) << script.id;
+    }
   }
 }
 
