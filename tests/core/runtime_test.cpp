@@ -185,9 +185,9 @@ TEST_F(RuntimeTest, ATableFindsEachOfManyStepsWithLikeNames) {
   enter([](Script<Stage>& script) {
     auto& table = script.table(kFirst);
     const auto nameOf = [](int i) { return std::to_string(i) + "_step"; };
-    for (int i = 0; i < 100; ++i) table.on(nameOf(i), [i](Stage& stage) { stage.say(std::to_string(i)); });
+    for (int i = 0; i < 100; ++i) table.on(StepName(nameOf(i)), [i](Stage& stage) { stage.say(std::to_string(i)); });
     table.on(Enter, [nameOf](Stage& stage) {
-      for (int i = 0; i < 200; ++i) stage.RegEventDelayCustom(0, nameOf(i));
+      for (int i = 0; i < 200; ++i) stage.RegEventDelayCustom(0, StepName(nameOf(i)));
     });
   });
   ASSERT_EQ(host.said.size(), 100U);

@@ -2,6 +2,7 @@
 
 #include "battlescript/core/event.hpp"
 #include "battlescript/core/name.hpp"
+#include "battlescript/core/step_name.hpp"
 
 namespace battlescript {
 
@@ -21,14 +22,14 @@ class Interface {
 class Host : public Interface {
  public:
   /// Calls the named handler of the calling handler's table once, `seconds` from now. No timer replaces another.
-  virtual void RegEventDelayCustom(double seconds, Name handlerName);
+  virtual void RegEventDelayCustom(double seconds, StepName handlerName);
 
   /// Makes the table current and runs its `Enter` inside this call. A table that the script lacks changes nothing.
   virtual void ChangeState(TableName stateName);
 
  protected:
   /// Calls a handler of the named table `count` times, `interval` seconds apart, the first time after `firstDelay`.
-  void armSeries(double interval, int count, double firstDelay, TableName table, Name handlerName);
+  void armSeries(double interval, int count, double firstDelay, TableName table, StepName handlerName);
 
   /// Closes the calling script. False if it was closed already.
   bool closeCaller();

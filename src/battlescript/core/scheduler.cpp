@@ -140,13 +140,13 @@ void Scheduler::retireClosedScripts() {
 
 // The operations that the runtime answers. Outside a handler there is no script to act for, and they do nothing.
 
-void Host::RegEventDelayCustom(double seconds, Name handlerName) {
+void Host::RegEventDelayCustom(double seconds, StepName handlerName) {
   if (scheduler_ == nullptr || scheduler_->calling_ == nullptr) return;
   scheduler_->timers_.add(later(scheduler_->now_, fromSeconds(seconds)), scheduler_->calling_->step(handlerName));
   scheduler_->workLeft_ = true;
 }
 
-void Host::armSeries(double interval, int count, double firstDelay, TableName table, Name handlerName) {
+void Host::armSeries(double interval, int count, double firstDelay, TableName table, StepName handlerName) {
   if (scheduler_ == nullptr || scheduler_->calling_ == nullptr) return;
   if (TableBase* target = scheduler_->calling_->owner().find(table)) {
     scheduler_->timers_.addSeries(later(scheduler_->now_, fromSeconds(firstDelay)), fromSeconds(interval), count,

@@ -18,21 +18,21 @@ void TableBase::define(const EventInfo& event, detail::Handler handler) {
   events_[event.slot] = handler;
 }
 
-void TableBase::define(Name stepName, detail::Handler handler) {
+void TableBase::define(StepName stepName, detail::Handler handler) {
   Step& step = findOrAdd(stepName);
   assert(!step.handler && "a step has one handler in a table");
   step.handler = handler;
 }
 
-TableBase::Step& TableBase::add(Name name) {
+TableBase::Step& TableBase::add(StepName name) {
   if (2 * (stepCount_ + 1) > steps_.size()) {
     const std::size_t size = std::max<std::size_t>(16, 2 * steps_.size());
     for (Step* step : std::exchange(steps_, std::vector<Step*>(size))) {
-      if (step != nullptr) placeOf(step->name) = step;
+      if (step != nullptr) placeOf(step->hash, step->name) = step;
     }
   }
-  Step& step = script_->keep(Step{{}, this, std::string(name)});
-  placeOf(name) = &step;
+  Step& step = script_->keep(Step{{}, this, std::string(name.text()), name.hash()});
+  placeOf(name.hash(), name.text()) = &step;
   ++stepCount_;
   return step;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "battlescript/core/event.hpp"
 #include "battlescript/core/handler.hpp"
 #include "battlescript/core/name.hpp"
+#include "battlescript/core/step_name.hpp"
 
 namespace battlescript {
 
@@ -22,6 +24,7 @@ class TableBase {
     detail::Handler handler;
     TableBase* table = nullptr;
     std::string name;
+    std::uint32_t hash = 0;
   };
 
   TableBase(ScriptBase& script, TableName name) : script_(&script), name_(name) {}
@@ -33,33 +36,29 @@ class TableBase {
   }
 
   /// The step of that name, which stays where it is for as long as the script lives.
-  const Step& step(Name name) { return findOrAdd(name); }
+  const Step& step(StepName name) { return findOrAdd(name); }
 
   /// The names of the timer handlers that the table defines, in no particular order.
   [[nodiscard]] std::vector<Name> stepNames() const;
 
  protected:
   void define(const EventInfo& event, detail::Handler handler);
-  void define(Name stepName, detail::Handler handler);
+  void define(StepName stepName, detail::Handler handler);
 
  private:
-  Step& findOrAdd(Name name) {
-    Step* found = steps_.empty() ? nullptr : placeOf(name);
+  Step& findOrAdd(StepName name) {
+    Step* found = steps_.empty() ? nullptr : placeOf(name.hash(), name.text());
     return found != nullptr ? *found : add(name);
   }
 
-  // The names in a table differ mostly in length and in their last characters ("Delay_9", "Delay_10", "Delay_11").
-  Step*& placeOf(Name name) {
-    const std::size_t size = name.size();
-    const auto at = [name](std::size_t i) -> std::size_t { return static_cast<unsigned char>(name[i]); };
-    std::size_t place = size < 2 ? size : size * 37 + at(size - 2) * 11 + at(size - 1);
-    for (;; ++place) {
+  Step*& placeOf(std::uint32_t hash, Name name) {
+    for (std::size_t place = hash;; ++place) {
       Step*& step = steps_[place & (steps_.size() - 1)];
-      if (step == nullptr || step->name == name) return step;
+      if (step == nullptr || (step->hash == hash && step->name == name)) return step;
     }
   }
 
-  Step& add(Name name);
+  Step& add(StepName name);
 
   ScriptBase* script_;
   TableName name_;
@@ -131,7 +130,7 @@ class Table : public TableBase {
 
   /// What happens when a timer of that name, armed by a handler of this table, falls due.
   template <HandlerFor<H> Fn>
-  void on(Name stepName, Fn fn) {
+  void on(StepName stepName, Fn fn) {
     define(stepName, erase(std::move(fn)));
   }
 

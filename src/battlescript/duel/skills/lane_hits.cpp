@@ -75,10 +75,10 @@ void defineBackdrop(DuelTable& cast, const Backdrop& backdrop) {
   cast.on(backdrop.handler, [&backdrop, removal](Pvp& pvp) {
     pvp.killerPlaySpine(backdrop.spine, backdrop.layer, backdrop.name, "idle", backdrop.play == Play::Looping,
                         !backdrop.keptFor);
-    if (backdrop.keptFor) pvp.RegEventDelayCustom(*backdrop.keptFor, removal);
+    if (backdrop.keptFor) pvp.RegEventDelayCustom(*backdrop.keptFor, StepName(removal));
   });
   if (backdrop.keptFor) {
-    cast.on(removal, [node = std::string(backdrop.name).append("Node")](Pvp& pvp) { pvp.removeNode(node); });
+    cast.on(StepName(removal), [node = std::string(backdrop.name).append("Node")](Pvp& pvp) { pvp.removeNode(node); });
   }
 }
 

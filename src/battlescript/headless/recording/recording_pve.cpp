@@ -13,8 +13,8 @@ class RecordingPve final : public Pve, private StoryArray, private PveRecorder {
   explicit RecordingPve(PveRecorder recorder) : PveRecorder(std::move(recorder)) {}
 
   // What the runtime answers
-  void RegEventDelayCustom(double seconds, Name handlerName) override {
-    note(__func__, seconds, handlerName);
+  void RegEventDelayCustom(double seconds, StepName handlerName) override {
+    note(__func__, seconds, handlerName.text());
     Pve::RegEventDelayCustom(seconds, handlerName);
   }
   void ChangeState(TableName stateName) override {
@@ -26,8 +26,8 @@ class RecordingPve final : public Pve, private StoryArray, private PveRecorder {
     Pve::RegEventDelay(seconds);
   }
   void RegEventDelayGlobal(double interval, int repeatCount, double firstDelay, TableName stateName,
-                           Name handlerName) override {
-    note(__func__, interval, repeatCount, firstDelay, stateName, handlerName);
+                           StepName handlerName) override {
+    note(__func__, interval, repeatCount, firstDelay, stateName, handlerName.text());
     Pve::RegEventDelayGlobal(interval, repeatCount, firstDelay, stateName, handlerName);
   }
 

@@ -13,8 +13,8 @@ class RecordingPvp final : public Pvp, private PvpRecorder {
   explicit RecordingPvp(PvpRecorder recorder) : PvpRecorder(std::move(recorder)) {}
 
   // What the runtime answers
-  void RegEventDelayCustom(double seconds, Name handlerName) override {
-    note(__func__, seconds, handlerName);
+  void RegEventDelayCustom(double seconds, StepName handlerName) override {
+    note(__func__, seconds, handlerName.text());
     Pvp::RegEventDelayCustom(seconds, handlerName);
   }
   void ChangeState(TableName stateName) override {

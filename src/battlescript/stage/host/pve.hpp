@@ -42,7 +42,7 @@ class Pve : public Host,
 
   /// Calls a handler of the named table `repeatCount` times, `interval` seconds apart, first after `firstDelay`.
   virtual void RegEventDelayGlobal(double interval, int repeatCount, double firstDelay, TableName stateName,
-                                   Name handlerName) {
+                                   StepName handlerName) {
     armSeries(interval, repeatCount, firstDelay, stateName, handlerName);
   }
 
