@@ -65,7 +65,8 @@ void defineTimers(Script<Game>& script) {
   fight.on(Enter, [](Game& game) {
     for (std::int64_t i = 0; i < game.pending; ++i) armNext(game);
   });
-  for (int step = 1; step <= 12; ++step) fight.on(StepName("Delay_" + std::to_string(step)), [](Game& game) { armNext(game); });
+  for (int step = 1; step <= 12; ++step)
+    fight.on(StepName("Delay_" + std::to_string(step)), [](Game& game) { armNext(game); });
 }
 
 void Timers(benchmark::State& state) {
