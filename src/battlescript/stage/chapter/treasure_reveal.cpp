@@ -157,7 +157,7 @@ void defineChapterFourReveal(StageScript& script) {
     // No play of the reveal ends with 3, but a host that sends it gets the hand-over at once.
     if (number == 3) pve.FightEndToGovernment(kChapterFour.treasureNo);
   });
-  end.on("Delay", [](Pve& pve) { offerSmallTreasure(pve, kChapterFour); });
+  end.on(Delay, [](Pve& pve) { offerSmallTreasure(pve, kChapterFour); });
   end.on("Government", [](Pve& pve) {
     playDarkOverlay(pve, "play1");
     pve.FightEndToGovernment(kChapterFour.treasureNo);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battlescript/core/event.hpp"
+#include "battlescript/core/step_name.hpp"
 
 namespace battlescript::stage {
 
@@ -40,6 +41,9 @@ inline constexpr Phase<Pve> kPhases[] = {init_script, init_set, State_Construct,
 inline constexpr TableName kOtherTables[] = {State_Common,       State_Construct_00, State_Construct_01,
                                              State_Construct_02, State_Construct_04, State_Begin_01,
                                              State_Begin_02,     State_Begin_03,     State_Begin_04};
+
+/// The step that `RegEventDelay` arms.
+inline constexpr StepName Delay{"Delay"};
 
 /// A guide: the name of a guide task, or the id of a single guide step. It compares with both.
 using Guide = Argument;

@@ -37,8 +37,8 @@ class Pve : public Host,
             public SentryOps,
             public CardOps {
  public:
-  /// As `RegEventDelayCustom`, for the handler "Delay".
-  virtual void RegEventDelay(double seconds) { Host::RegEventDelayCustom(seconds, "Delay"); }
+  /// As `RegEventDelayCustom`, for the step `Delay`.
+  virtual void RegEventDelay(double seconds) { Host::RegEventDelayCustom(seconds, Delay); }
 
   /// Calls a handler of the named table `repeatCount` times, `interval` seconds apart, first after `firstDelay`.
   virtual void RegEventDelayGlobal(double interval, int repeatCount, double firstDelay, TableName stateName,

@@ -24,7 +24,7 @@ void theCurtainRises(StageTable& scene) {
     for (const int portrait : kPortraits) pve.PreloadSpine(portrait);
     pve.RegEventDelay(0.01);
   });
-  scene.on("Delay", [](Pve& pve) {
+  scene.on(Delay, [](Pve& pve) {
     pve.InitCsb("UI/Guide/GuideAnimation");
     pve.PlayCsbAnimation("animation9", false);
     pve.MoveNodeFromCsdToMap(kLeader);
@@ -73,7 +73,7 @@ void theVillagersRun(StageTable& scene) {
     pve.PlaySpine(kVillagers, "run", false);
     pve.RegEventDelay(2);
   });
-  scene.on("Delay", [](Pve& pve) { pve.ChangeState(State_Construct_04); });
+  scene.on(Delay, [](Pve& pve) { pve.ChangeState(State_Construct_04); });
 }
 
 void theLordRidesOut(StageTable& scene) {
@@ -103,7 +103,7 @@ void theLordRidesOut(StageTable& scene) {
     tell(pve, {{111, 1025}, {112, 1026}, {113, 1027}});
     pve.ResumeEnemyAvatar(kLuBu);
   });
-  scene.on("Delay", [](Pve& pve) {
+  scene.on(Delay, [](Pve& pve) {
     pve.MoveEnemyFromCsbToMap(kLuBu);
     for (const auto& soldier : kShieldSoldiers) pve.MoveEnemyFromCsbToMap(soldier.name);
     for (const auto& soldier : kShieldSoldiers) pve.MakeDestructible(soldier.name);

@@ -79,7 +79,7 @@ void theShieldSoldiersMarch(StageTable& scene) {
   for (const Departure& departure : kShieldDepartures) {
     scene.on(departure.step, [&departure](Pve& pve) { pve.MoveEnemyByPath(departure.soldier, departure.path); });
   }
-  scene.on("Delay", [](Pve& pve) {
+  scene.on(Delay, [](Pve& pve) {
     pve.ShowStory(114);
     pve.LogGuidePveStep(1029);
     pve.ResumeEnemyAvatar(kLuBu);
@@ -113,7 +113,7 @@ void theKnightsRideIn(StageTable& scene) {
     for (const Knight& knight : kKnights) pve.EnemyWalkBy(knight.name, knight.walkSeconds, 0, -100, kScene);
     pve.RegEventDelay(4);
   });
-  scene.on("Delay", [](Pve& pve) {
+  scene.on(Delay, [](Pve& pve) {
     pve.PlayCustomAction(kLuBu, "skill");
     taunt(pve, "一群废物，快给我冲！");
     pve.LogGuidePveStep(1032);

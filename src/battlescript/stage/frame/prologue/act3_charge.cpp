@@ -36,7 +36,7 @@ void luBuLeapsIn(StageTable& scene) {
     pve.LogGuidePveStep(1036);
     pve.RegEventDelay(0.1);
   });
-  scene.on("Delay", [](Pve& pve) {
+  scene.on(Delay, [](Pve& pve) {
     pve.JumpEnemyTo(kLuBu, 320, 700);
     pve.RegEventDelayCustom(0.1, "EnemysMove");
     pve.RegEventDelayCustom(0.8, "Delay_Shake");
