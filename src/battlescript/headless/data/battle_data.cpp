@@ -9,12 +9,14 @@
 namespace battlescript::headless {
 namespace {
 
-// The stages that need more than five batches in one round.
+// The stages that play in a mode of their own, or need more than five batches in one round.
 const Row<Name, StagePlan> kPlans[] = {
     // Scenery, tutorials and story stages
-    {{"2f77dcc0"}, {.batches = 0, .scripted = true}},
+    {{"2f77dcc0"}, {.batches = 0, .scriptRunsFight = true}},
     {{"334418dc", "5e913057"}, {.rounds = 2}},
     {{"b4ec1f5b"}, {.batches = 6}},
+    {{"5b7ad817", "3936cb15"}, {.chapterMode = true}},
+    {{"91a8d5f0", "e9574242"}, {.dealsCardHand = true}},
 
     // Walking and casting bosses
     {{"b96d55a2"}, {.batches = 25, .batchInterval = 3}},

@@ -36,8 +36,11 @@ struct StagePlan {
   int batches = 5;  ///< in each round
   double batchInterval = 15;
   int barricades = 0;
-  bool scripted = false;  ///< the script brings every tower and enemy and ends the fight itself, won or lost
-  Name treasure;          ///< the node that lies on the map when the fight is over
+  bool chapterMode = false;    ///< stories go on in `State_War` between the construction and the fight
+  bool dealsCardHand = false;  ///< `init_set` builds the card deck and the rules of the hand before the fight
+  /// The script brings every tower and enemy and ends the fight itself, won or lost.
+  bool scriptRunsFight = false;
+  Name treasure;  ///< the node that lies on the map when the fight is over
 };
 
 StagePlan planOf(Name scriptId);
