@@ -3,6 +3,27 @@
 #include <algorithm>
 
 namespace battlescript::headless {
+namespace {
+
+// Orders a heap so that its top is the earliest action, and of those at one instant the first put down.
+template <class Entry>
+bool runsLater(const Entry& a, const Entry& b) {
+  return a.time != b.time ? a.time > b.time : a.order > b.order;
+}
+
+}  // namespace
+
+void Agenda::at(BattleTime time, std::function<void()> action) {
+  actions_.push_back({time, putDown_++, std::move(action)});
+  std::push_heap(actions_.begin(), actions_.end(), runsLater<Entry>);
+}
+
+std::function<void()> Agenda::takeFirst() {
+  std::pop_heap(actions_.begin(), actions_.end(), runsLater<Entry>);
+  std::function<void()> action = std::move(actions_.back().action);
+  actions_.pop_back();
+  return action;
+}
 
 void Agenda::drive(Scheduler& runtime) {
   runtime.advanceTo(now_);
@@ -11,9 +32,9 @@ void Agenda::drive(Scheduler& runtime) {
 
 bool Agenda::runUntil(BattleTime limit, const std::function<bool()>& done) {
   while (!done()) {
-    BattleTime next = actions_.empty() ? kNever : actions_.begin()->first;
+    BattleTime next = actions_.empty() ? kNever : actions_.front().time;
     if (next <= now_) {
-      actions_.extract(actions_.begin()).mapped()();
+      takeFirst()();
       continue;
     }
     if (now_ >= limit) return false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "battlescript/core/scheduler.hpp"
@@ -18,7 +17,7 @@ class Agenda {
   /// The time that many seconds from now.
   [[nodiscard]] BattleTime in(double seconds) const { return later(now_, fromSeconds(seconds)); }
 
-  void at(BattleTime time, std::function<void()> action) { actions_.emplace(time, std::move(action)); }
+  void at(BattleTime time, std::function<void()> action);
   void after(double seconds, std::function<void()> action) { at(in(seconds), std::move(action)); }
 
   /// Sets the runtime's clock to this one, and keeps it so. The runtime lives for as long as the agenda is run.
@@ -29,10 +28,18 @@ class Agenda {
       BattleTime limit, const std::function<bool()>& done = [] { return false; });
 
  private:
+  struct Entry {
+    BattleTime time;
+    unsigned long long order;  ///< among actions of one instant, the earlier put down runs first
+    std::function<void()> action;
+  };
+
   void moveTo(BattleTime time);
+  std::function<void()> takeFirst();
 
   BattleTime now_{};
-  std::multimap<BattleTime, std::function<void()>> actions_;
+  std::vector<Entry> actions_;  // a heap whose top is the action that runs first
+  unsigned long long putDown_ = 0;
   std::vector<Scheduler*> runtimes_;
 };
 

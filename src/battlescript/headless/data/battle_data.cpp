@@ -72,20 +72,6 @@ const Row<int, Boon> kBoons[] = {
 
 }  // namespace
 
-double columnOf(double pathNo) {
-  constexpr double kColumns[] = {320, 230, 290, 350, 410};
-  constexpr double kBranchWidth = 100;
-  const double whole = std::floor(std::abs(pathNo));
-  const auto column = static_cast<std::size_t>(std::fmod(whole, std::size(kColumns)));
-  return kColumns[column] + (std::abs(pathNo) - whole) * kBranchWidth;
-}
-
-Point slotPoint(int towerSlot) {
-  constexpr Point kSlots[kTowerSlots] = {{110, 700}, {530, 700}, {110, 900}, {530, 900}, {110, 500},
-                                         {530, 500}, {110, 300}, {530, 300}, {320, 560}};
-  return towerSlot >= 1 && towerSlot <= kTowerSlots ? kSlots[towerSlot - 1] : Point{};
-}
-
 StagePlan planOf(Name scriptId) { return lookUp(kPlans, scriptId, StagePlan{}); }
 
 EnemyType scriptedEnemyType(int npcId) { return lookUp(kEnemyTypes, npcId, EnemyType{}); }
