@@ -14,12 +14,14 @@ void Fight::start() {
   if (context_.plan.dealsCardHand) context_.script.enter(stage::init_set);
   context_.script.fire(stage::State_Common, stage::loudRoundRes, 1);
   busyUntil_ = context_.agenda.in(kTitleTime);
-  context_.agenda.after(kTick, [this] { tick(); });
+  context_.agenda.every(kTick, [this] {
+    if (context_.script.closed()) return false;
+    tick();
+    return true;
+  });
 }
 
 void Fight::tick() {
-  if (context_.script.closed()) return;
-  context_.agenda.after(kTick, [this] { tick(); });
   if (inDuel_) return;
   if (stage_ < Stage::Fighting) battle_.sentries.tickBeforeFight();
   switch (stage_) {
