@@ -134,6 +134,11 @@ bool Field::anyInvulnerable() const {
   return std::any_of(enemies_.begin(), enemies_.end(), [](const Enemy& e) { return e.alive() && e.invulnerable; });
 }
 
+bool Field::anyExposed() const {
+  const BattleTime now = context_.now();
+  return std::any_of(enemies_.begin(), enemies_.end(), [now](const Enemy& e) { return e.exposedAt(now); });
+}
+
 void Field::tick() {
   for (Enemy& enemy : enemies_) {
     if (enemy.life == Enemy::Life::AwaitingRebirth && context_.now() >= enemy.rebirthAt) {

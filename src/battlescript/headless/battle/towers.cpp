@@ -136,8 +136,8 @@ void Towers::DisableHeroSkill(int towerSlot) {
 
 void Towers::castReadyHeroSkills() {
   forEachTower([this](int number, const Tower& tower, const Slot& place) {
-    const bool mayCast = context_.now() >= tower.sealedUntil && !place.heroSkillDisabled;
-    if (tower.anger >= kKillsToFullAnger && mayCast) CastHeroSkill(number);
+    if (tower.anger < kKillsToFullAnger) return;
+    if (context_.now() >= tower.sealedUntil && !place.heroSkillDisabled) CastHeroSkill(number);
   });
 }
 
@@ -148,6 +148,7 @@ bool Towers::isReady(const Tower& tower) const {
 }
 
 void Towers::tick() {
+  if (!field_.anyExposed()) return;
   forEachTower([this](int number, Tower& tower, const Slot& /*place*/) {
     Enemy* target = isReady(tower) ? field_.targetFrom(slotPoint(number), tower.range) : nullptr;
     if (target == nullptr) return;
