@@ -121,8 +121,8 @@ TEST(Skill, EachPausesFirstAndRunsAlikeOnEveryCast) {
     SCOPED_TRACE(script.id);
     ++skills;
     const auto cast = [](double time) {
-      return std::to_string(time) + " enter SkillStart\n" + frameEvent(time + 1, "move_2") +
-             frameEvent(time + 2, "hurt1") + frameEvent(time + 3, "move_1");
+      return std::to_string(time) + " enter SkillStart\n" + frameEvent(time + 1, "move_1") +
+             frameEvent(time + 2, "hurt1") + frameEvent(time + 3, "move_2");
     };
     const std::vector<std::string> once = cued(script.id, cast(0) + "20 end").calls();
     ASSERT_THAT(once, Contains("setMengBanVisible(true)"));

@@ -144,11 +144,9 @@ void moveKiller(Pvp& pvp, Point to) { pvp.killerMoveTo(kDashTime, to.x, to.y); }
 void defineMoving(DuelScript& script, const Skill& skill, const MoveEvents& moves, const Sounds& afterSecondShot) {
   auto& ptStart = script.keep(std::optional<Point>{});
 
+  // Only the move events touch the saved point: a cast that is entered again keeps it.
   DuelTable& cast = defineCast(script, skill);
-  cast.on(Enter, [&skill, &ptStart](Pvp& pvp) {
-    ptStart.reset();
-    beginCast(pvp, skill);
-  });
+  cast.on(Enter, [&skill](Pvp& pvp) { beginCast(pvp, skill); });
   cast.on(killerSetAnimationWithEvent, [&skill, &moves, &afterSecondShot, &ptStart](Pvp& pvp, Name event) {
     if (event == moves.out) {
       ptStart = pvp.getKillerPoint();
