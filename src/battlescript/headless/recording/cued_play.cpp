@@ -31,15 +31,16 @@ struct CuePlayer {
 };
 
 template <class H>
-void play(const ScriptSource<H>& source, const std::vector<Cue>& cues, H& host, Answers& answers, Trace& trace) {
+void play(const ScriptSource<H>& source, const CueList& cues, H& host, Answers& answers, Trace& trace) {
   Runtime<H> runtime(host);
   runtime.observe(&trace);
   const CuePlayer<H> player{runtime.start(source), answers};
-  for (const Cue& cue : cues) {
+  cues.forEach([&](const Cue& cue) {
     runtime.advanceTo(cue.time);
-    if (player.script.closed()) break;
+    if (player.script.closed()) return false;
     std::visit(player, cue.what);
-  }
+    return true;
+  });
 }
 
 }  // namespace
@@ -47,13 +48,13 @@ void play(const ScriptSource<H>& source, const std::vector<Cue>& cues, H& host, 
 void playCues(const stage::StageSource& source, std::istream& cues, Name fileName, Trace& trace) {
   Answers answers;
   const auto pve = recordingPve({trace, kPveQueries, answers});
-  play(source, readCues(cues, fileName, stageVocabulary()), *pve, answers, trace);
+  play(source, CueList(cues, fileName, stageVocabulary()), *pve, answers, trace);
 }
 
 void playCues(const duel::DuelSource& source, std::istream& cues, Name fileName, Trace& trace) {
   Answers answers;
   const auto pvp = recordingPvp({trace, kPvpQueries, answers});
-  play(source, readCues(cues, fileName, duelVocabulary()), *pvp, answers, trace);
+  play(source, CueList(cues, fileName, duelVocabulary()), *pvp, answers, trace);
 }
 
 }  // namespace battlescript::headless

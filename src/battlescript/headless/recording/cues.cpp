@@ -197,19 +197,30 @@ Argument toArgument(const Literal& literal) {
   return static_cast<int>(std::get<double>(literal));
 }
 
-std::vector<Cue> readCues(std::istream& in, Name fileName, const Vocabulary& vocabulary) {
-  std::vector<Cue> cues;
-  CueReader reader(vocabulary);
+CueList::CueList(std::istream& in, Name fileName, Vocabulary vocabulary) : vocabulary_(std::move(vocabulary)) {
+  CueReader reader(vocabulary_);
   std::size_t lineNumber = 1;
   try {
     for (std::string text; readLine(in, text); ++lineNumber) {
       CueScanner line(text);
-      if (!line.atEnd()) cues.push_back(reader.read(line));
+      if (line.atEnd()) continue;
+      reader.read(line);
+      text_ += text;
+      text_ += '\n';
     }
   } catch (const BadCue& bad) {
     throw CueError(fmt::format("{}:{}: {}", fileName, lineNumber, bad.what()));
   }
-  return cues;
+}
+
+void CueList::forEach(const std::function<bool(const Cue&)>& play) const {
+  CueReader reader(vocabulary_);
+  for (std::size_t start = 0; start < text_.size();) {
+    const std::size_t end = text_.find('\n', start);
+    CueScanner line(Name(text_).substr(start, end - start));
+    if (!play(reader.read(line))) return;
+    start = end + 1;
+  }
 }
 
 }  // namespace battlescript::headless

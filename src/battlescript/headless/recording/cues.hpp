@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -62,7 +63,19 @@ class CueError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Reads and checks all the cues, so that a bad one is found before anything is played. Throws `CueError`.
-std::vector<Cue> readCues(std::istream& in, Name fileName, const Vocabulary& vocabulary);
+/// A list of cues, read and checked whole so that a bad one is found before anything is played. It keeps their text
+/// and reads each cue again as it is played, so that a long list takes little more room than its file.
+class CueList {
+ public:
+  /// Throws `CueError`.
+  CueList(std::istream& in, Name fileName, Vocabulary vocabulary);
+
+  /// Hands each cue in turn to `play`, until it returns false. A cue lives only for its call.
+  void forEach(const std::function<bool(const Cue&)>& play) const;
+
+ private:
+  Vocabulary vocabulary_;
+  std::string text_;  // the lines that hold a cue, each ended by a newline
+};
 
 }  // namespace battlescript::headless
