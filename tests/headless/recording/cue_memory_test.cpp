@@ -72,29 +72,37 @@ class PeakWatch {
 };
 
 // Mostly the shortest cue there is, with some of each other kind among them.
-std::string longCueList(int lines) {
+std::string mostlyEnds(int lines) {
   std::string text;
   for (int i = 0; i < lines; ++i) {
-    const int second = i / 1000;
+    const std::string second = std::to_string(i / 1000);
     switch (i % 50) {
-      case 1: text += std::to_string(second) + " enter State_Begin\n"; break;
-      case 2: text += std::to_string(second) + " fire LoadEnemyCompleted(\"zj\")  # and a comment\n"; break;
-      case 3: text += std::to_string(second) + " answer getEnemyPos(\"zj\") = (380, 960)\n"; break;
+      case 1: text += second + " enter State_Begin\n"; break;
+      case 2: text += second + " fire LoadEnemyCompleted(\"zj\")  # and a comment\n"; break;
+      case 3: text += second + " answer getEnemyPos(\"zj\") = (380, 960)\n"; break;
       case 4: text += "\n"; break;
-      default: text += std::to_string(second) + " end\n"; break;
+      default: text += second + " end\n"; break;
     }
   }
   return text;
 }
 
+// Answers that the play must keep to the end, each to a call of its own.
+std::string distinctAnswers(int lines) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += "0 answer isEnemyAlive(\"" + std::to_string(i) + "\") = true\n";
+  return text;
+}
+
 TEST(CueMemory, AListTakesAtMostFourTimesTheSizeOfItsFile) {
-  const std::string text = longCueList(200000);
-  std::istringstream file(text);
-  std::ostream nowhere(nullptr);
-  headless::Trace trace(nowhere);
-  const PeakWatch watch;
-  headless::playCues(*findStage("ba0d7367"), file, "file", trace);
-  EXPECT_LE(watch.taken(), 4 * text.size()) << "for " << text.size() << " bytes of cues";
+  for (const std::string& text : {mostlyEnds(200000), distinctAnswers(100000)}) {
+    std::istringstream file(text);
+    std::ostream nowhere(nullptr);
+    headless::Trace trace(nowhere);
+    const PeakWatch watch;
+    headless::playCues(*findStage("ba0d7367"), file, "file", trace);
+    EXPECT_LE(watch.taken(), 4 * text.size()) << "for " << text.size() << " bytes of cues: " << text.substr(0, 40);
+  }
 }
 
 }  // namespace

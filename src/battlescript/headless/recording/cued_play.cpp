@@ -1,6 +1,7 @@
 #include "battlescript/headless/recording/cued_play.hpp"
 
 #include <cassert>
+#include <utility>
 #include <vector>
 
 #include "battlescript/core/runtime.hpp"
@@ -31,12 +32,12 @@ struct CuePlayer {
 };
 
 template <class H>
-void play(const ScriptSource<H>& source, const CueList& cues, H& host, Answers& answers, Trace& trace) {
+void play(const ScriptSource<H>& source, CueList cues, H& host, Answers& answers, Trace& trace) {
   CuePlayer<H> player{{}, answers};
   Runtime<H> runtime(host);  // goes before the handle, so that a play cut off by its last cue closes nothing
   runtime.observe(&trace);
   player.script = runtime.start(source);
-  cues.forEach([&](const Cue& cue) {
+  std::move(cues).play([&](const Cue& cue) {
     runtime.advanceTo(cue.time);
     if (player.script.closed()) return false;
     std::visit(player, cue.what);

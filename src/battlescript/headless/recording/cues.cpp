@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kLatestSecond = 86400;
 constexpr std::size_t kLongestLine = 65536;
+constexpr std::size_t kStretch = 65536;  ///< how much text of a cue list is let go at once, as it is played
 
 bool isWhole(const Literal& literal) {
   const double* number = std::get_if<double>(&literal);
@@ -205,21 +206,28 @@ CueList::CueList(std::istream& in, Name fileName, Vocabulary vocabulary) : vocab
       CueScanner line(text);
       if (line.atEnd()) continue;
       reader.read(line);
-      text_ += text;
-      text_ += '\n';
+      if (stretches_.empty() || stretches_.back().size() + text.size() >= kStretch) {
+        stretches_.emplace_back().reserve(std::max(kStretch, text.size() + 1));
+      }
+      stretches_.back() += text;
+      stretches_.back() += '\n';
     }
   } catch (const BadCue& bad) {
     throw CueError(fmt::format("{}:{}: {}", fileName, lineNumber, bad.what()));
   }
 }
 
-void CueList::forEach(const std::function<bool(const Cue&)>& play) const {
+void CueList::play(const std::function<bool(const Cue&)>& each) && {
   CueReader reader(vocabulary_);
-  for (std::size_t start = 0; start < text_.size();) {
-    const std::size_t end = text_.find('\n', start);
-    CueScanner line(Name(text_).substr(start, end - start));
-    if (!play(reader.read(line))) return;
-    start = end + 1;
+  while (!stretches_.empty()) {
+    const std::string stretch = std::move(stretches_.front());
+    stretches_.pop_front();
+    for (std::size_t start = 0; start < stretch.size();) {
+      const std::size_t end = stretch.find('\n', start);
+      CueScanner line(Name(stretch).substr(start, end - start));
+      if (!each(reader.read(line))) return stretches_.clear();
+      start = end + 1;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -64,18 +65,19 @@ class CueError : public std::runtime_error {
 };
 
 /// A list of cues, read and checked whole so that a bad one is found before anything is played. It keeps their text
-/// and reads each cue again as it is played, so that a long list takes little more room than its file.
+/// and reads each cue again as it is played, letting go of the text behind it, so that a long list takes little more
+/// room than its file, and the answers that it gives no more than they need.
 class CueList {
  public:
   /// Throws `CueError`.
   CueList(std::istream& in, Name fileName, Vocabulary vocabulary);
 
-  /// Hands each cue in turn to `play`, until it returns false. A cue lives only for its call.
-  void forEach(const std::function<bool(const Cue&)>& play) const;
+  /// Hands each cue in turn to `each`, until it returns false. A cue lives only for its call, and the list plays once.
+  void play(const std::function<bool(const Cue&)>& each) &&;
 
  private:
   Vocabulary vocabulary_;
-  std::string text_;  // the lines that hold a cue, each ended by a newline
+  std::deque<std::string> stretches_;  // the lines that hold a cue, each ended by a newline
 };
 
 }  // namespace battlescript::headless
