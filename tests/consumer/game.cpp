@@ -1,44 +1,79 @@
+// A small game on the script library: a stage scene and a duel scene that draw nothing, driven by a plain frame loop.
+// It plays a chapter boss, the prologue with its duel, and a duel with a tactic opener, each at 60 and at 30 frames
+// a second, and fails unless each comes to its close.
 #include <battlescript/catalogue.hpp>
-#include <battlescript/core/runtime.hpp>
 
 #include <cstdio>
+#include <functional>
 
-using namespace battlescript;
+#include "duel_scene.hpp"
+#include "stage_scene.hpp"
 
 namespace {
 
-// A whole battle host would be most of a game, so the runtime is tried on a host of one operation.
-struct Belfry : Host {
-  void ring() { ++rings; }
-  int rings = 0;
+using namespace battlescript;
+
+// Far longer than any of these plays takes.
+constexpr double kPatienceSeconds = 1800;
+
+constexpr Name kChapterBoss = "ba0d7367";
+constexpr Name kPrologue = "2f77dcc0";
+
+// A duel runs the opening charge beside its own flow script.
+constexpr Name kTacticDuel[] = {"e0a44137", "05d5583b"};
+
+struct Outcome {
+  bool closed;
+  double seconds;
+  int duels;
+  int casts;
+  int events;
 };
 
-constexpr Phase<Belfry> kNoon{{"Noon"}};
-
-void defineChime(Script<Belfry>& script) {
-  script.table(kNoon).on(Enter, [](Belfry& belfry) { belfry.RegEventDelayCustom(1, "ring"); });
-  script.table(kNoon).on("ring", [](Belfry& belfry) { belfry.ring(); });
+template <class Scene>
+Outcome runFrames(Scene& scene, int framesPerSecond, const std::function<bool()>& closed) {
+  const double frame = 1.0 / framesPerSecond;
+  for (double real = 0; real < kPatienceSeconds && !closed(); real += frame) scene.update(frame);
+  return {closed(), scene.seconds(), 0, 0, 0};
 }
 
-bool runtimeWorks() {
-  Belfry belfry;
-  Runtime<Belfry> runtime(belfry);
-  runtime.start({"belfry", "chime", defineChime}).enter(kNoon);
-  runtime.advanceBy(fromSeconds(1));
-  return belfry.rings == 1;
+Outcome playStage(Name id, int framesPerSecond) {
+  game::StageScene scene(*findStage(id), /*scriptEndsFight=*/id == kPrologue);
+  scene.open();
+  Outcome outcome = runFrames(scene, framesPerSecond, [&scene] { return scene.closed(); });
+  outcome.duels = scene.duels();
+  outcome.casts = scene.casts();
+  outcome.events = scene.eventsSent();
+  return outcome;
 }
 
-bool scriptsAreThere() {
-  const stage::StageSource* source = findStage("ba0d7367");
-  if (source == nullptr) return false;
-  stage::StageScript script(source->id());
-  source->define(script);
-  return script.find(stage::State_Begin) != nullptr;
+Outcome playDuel(int framesPerSecond) {
+  game::DuelScene scene(kTacticDuel, {{10001, 10002, 10003}, {20011, 20012, 20013}});
+  scene.open();
+  Outcome outcome = runFrames(scene, framesPerSecond, [&scene] { return scene.over(); });
+  outcome.duels = 1;
+  outcome.casts = scene.casts();
+  outcome.events = scene.eventsSent();
+  return outcome;
+}
+
+bool report(Name what, int framesPerSecond, const Outcome& outcome, bool castsAreDue) {
+  const bool good = outcome.closed && (!castsAreDue || outcome.casts > 0);
+  std::printf("%-26.*s at %d fps: %s after %.3f s, %d events sent, %d duel(s), %d cast(s)\n",
+              static_cast<int>(what.size()), what.data(), framesPerSecond, good ? "closed" : "NOT CLOSED",
+              outcome.seconds, outcome.events, outcome.duels, outcome.casts);
+  return good;
 }
 
 }  // namespace
 
 int main() {
-  if (!runtimeWorks() || !scriptsAreThere()) return 1;
-  std::printf("linked %zu scripts\n", allScripts().size());
+  bool good = true;
+  for (const int framesPerSecond : {60, 30}) {
+    good &= report("chapter boss ba0d7367", framesPerSecond, playStage(kChapterBoss, framesPerSecond), false);
+    good &= report("prologue 2f77dcc0", framesPerSecond, playStage(kPrologue, framesPerSecond), true);
+    good &= report("tactic duel 05d5583b", framesPerSecond, playDuel(framesPerSecond), true);
+  }
+  std::printf("%zu scripts in the library\n", allScripts().size());
+  return good ? 0 : 1;
 }
