@@ -20,12 +20,6 @@ constexpr double kRecoverySeconds = 1;  // after its last
 // From the game's table of heroes: the player's heroes cast this skill, once in each fight, at its first clash.
 constexpr Name kOwnHeroesSkill = "5cf83b96";
 
-// The frame events of the one skill that this game shows, in the order in which its animation reaches them.
-std::span<const Name> frameEventsOf(Name /*scriptId*/) {
-  static constexpr Name kEvents[] = {"move_1", "hurt1", "hurt2", "hurt3", "hurt4", "move_2"};
-  return kEvents;
-}
-
 // A side's heroes take the lanes in this order.
 constexpr duel::Lane kLaneOrder[] = {duel::PVP_HERO_PLACE_MID, duel::PVP_HERO_PLACE_UP, duel::PVP_HERO_PLACE_DOWN};
 
