@@ -26,7 +26,7 @@ class CastOps : public Interface {
   virtual bool isMySkill() = 0;
 
   /// Plays an animation on the killer in the place of his last. As it reaches each of its frame events, those that
-  /// `frameEventsOf` lists for the calling cinematic, the host fires the event of this name with the frame event's.
+  /// `frameEventsOf` lists for the calling cinematic, the host fires the event of this name into that cinematic.
   virtual void killerSetAnimationWithEvent(Name animName, bool loop) = 0;
   /// The same without frame events.
   virtual void killerSetAnimation(Name animName, bool loop) = 0;
