@@ -165,7 +165,6 @@ class DuelScene final : public duel::Pvp {
 
   std::vector<Name> flowIds_;
   Rosters rosters_;
-  Runtime<duel::Pvp> runtime_{*this};
   std::vector<FlowScript> flow_;
   std::vector<FlowScript> yetToStart_;  // those whose `startFight` the first fight waits for
   Later later_;
@@ -182,6 +181,9 @@ class DuelScene final : public duel::Pvp {
   int animationTake_ = 0;  // each animation's frame events replace those of the last
   int casts_ = 0;
   int eventsSent_ = 0;
+
+  // Last, so that it goes first: a runtime closes its scripts as it goes, without a word to a scene half gone.
+  Runtime<duel::Pvp> runtime_{*this};
 };
 
 }  // namespace game

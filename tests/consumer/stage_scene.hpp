@@ -294,7 +294,6 @@ class StageScene final : public stage::Pve {
 
   const stage::StageSource& source_;
   const bool scriptEndsFight_;
-  Runtime<stage::Pve> runtime_{*this};
   RunningScript<stage::Pve> script_;
   Later later_;
   BattleTime now_{};
@@ -320,6 +319,9 @@ class StageScene final : public stage::Pve {
   int duels_ = 0;
   int casts_ = 0;
   int eventsSent_ = 0;
+
+  // Last, so that it goes first: a runtime closes its scripts as it goes, without a word to a scene half gone.
+  Runtime<stage::Pve> runtime_{*this};
 };
 
 }  // namespace game
