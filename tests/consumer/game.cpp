@@ -1,10 +1,11 @@
 // A small game on the script library: a stage scene and a duel scene that draw nothing, driven by a plain frame loop.
 // It plays a chapter boss, the prologue with its duel, and a duel with a tactic opener, each at 60 and at 30 frames
-// a second, and fails unless each comes to its close.
+// a second, and then every stage and every duel flow of the library once. It fails unless each comes to its close.
 #include <battlescript/catalogue.hpp>
 
 #include <cstdio>
 #include <functional>
+#include <span>
 
 #include "duel_scene.hpp"
 #include "stage_scene.hpp"
@@ -20,7 +21,8 @@ constexpr Name kChapterBoss = "ba0d7367";
 constexpr Name kPrologue = "2f77dcc0";
 
 // A duel runs the opening charge beside its own flow script.
-constexpr Name kTacticDuel[] = {"e0a44137", "05d5583b"};
+constexpr Name kOpeningCharge = "e0a44137";
+constexpr Name kTacticDuel[] = {kOpeningCharge, "05d5583b"};
 
 struct Outcome {
   bool closed;
@@ -47,8 +49,8 @@ Outcome playStage(Name id, int framesPerSecond) {
   return outcome;
 }
 
-Outcome playDuel(int framesPerSecond) {
-  game::DuelScene scene(kTacticDuel, {{10001, 10002, 10003}, {20011, 20012, 20013}});
+Outcome playDuel(std::span<const Name> flowScripts, int framesPerSecond) {
+  game::DuelScene scene(flowScripts, {{10001, 10002, 10003}, {20011, 20012, 20013}});
   scene.open();
   Outcome outcome = runFrames(scene, framesPerSecond, [&scene] { return scene.over(); });
   outcome.duels = 1;
@@ -72,8 +74,23 @@ int main() {
   for (const int framesPerSecond : {60, 30}) {
     good &= report("chapter boss ba0d7367", framesPerSecond, playStage(kChapterBoss, framesPerSecond), false);
     good &= report("prologue 2f77dcc0", framesPerSecond, playStage(kPrologue, framesPerSecond), true);
-    good &= report("tactic duel 05d5583b", framesPerSecond, playDuel(framesPerSecond), true);
+    good &= report("tactic duel 05d5583b", framesPerSecond, playDuel(kTacticDuel, framesPerSecond), true);
   }
-  std::printf("%zu scripts in the library\n", allScripts().size());
+  int plays = 0;
+  for (const CatalogueEntry& script : allScripts()) {
+    const Name alone[] = {script.id};
+    const Name besideTheCharge[] = {kOpeningCharge, script.id};
+    Outcome outcome{};
+    if (script.kind == ScriptKind::Stage) {
+      outcome = playStage(script.id, 60);
+    } else if (script.kind == ScriptKind::Duel) {
+      outcome = playDuel(script.id == kOpeningCharge ? std::span<const Name>(alone) : besideTheCharge, 60);
+    } else {
+      continue;
+    }
+    ++plays;
+    if (!outcome.closed) good &= report(script.id, 60, outcome, false);
+  }
+  std::printf("%d stages and duels of the library played at 60 fps\n", plays);
   return good ? 0 : 1;
 }
