@@ -117,11 +117,15 @@ void DuelScene::decide() {
 
 void DuelScene::onResult() { close(); }
 
-// The result closes every script of the duel, those that have not closed themselves included.
+// The result closes every script of the duel that has not closed itself.
 void DuelScene::close() {
   if (std::exchange(course_, Course::Over) == Course::Over) return;
   endCast();
   for (const FlowScript& script : flow_) script.close();
+}
+
+void DuelScene::onScriptClosed(Name scriptId) {
+  if (std::ranges::find(flowIds_, scriptId) != flowIds_.end()) ++closedFlowScripts_;
 }
 
 void DuelScene::setGameSpeed(double factor) {

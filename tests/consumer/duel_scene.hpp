@@ -4,6 +4,7 @@
 #include <battlescript/duel/host/pvp.hpp>
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -29,11 +30,14 @@ class DuelScene final : public duel::Pvp {
   /// One frame of the game loop.
   void update(double realSeconds);
 
-  /// Whether the duel has shown its result and closed its scripts.
-  [[nodiscard]] bool over() const { return course_ == Course::Over; }
+  /// Whether every flow script of the duel has closed.
+  [[nodiscard]] bool over() const { return closedFlowScripts_ == flowIds_.size(); }
   [[nodiscard]] double seconds() const { return toSeconds(now_); }
   [[nodiscard]] int casts() const { return casts_; }
   [[nodiscard]] int eventsSent() const { return eventsSent_; }
+
+  /// Every close of a script of the duel comes here once, whoever closed it: a flow script or a cinematic.
+  void onScriptClosed(Name scriptId) override;
 
   // What owes a reply, or is asked, or changes the course of the duel.
 
@@ -173,6 +177,7 @@ class DuelScene final : public duel::Pvp {
   double gameSpeed_ = 1;
   Course course_ = Course::Opening;
   int fights_ = 0;
+  std::size_t closedFlowScripts_ = 0;
   bool chargeIsOver_ = false;
   bool castInThisFight_ = false;
   std::array<std::array<int, 2>, 2> counts_{};  // in this fight, by side and by type

@@ -28,11 +28,14 @@ class StageScene final : public stage::Pve {
   /// One frame of the game loop.
   void update(double realSeconds);
 
-  [[nodiscard]] bool closed() const { return script_.closed(); }
+  [[nodiscard]] bool closed() const { return closed_; }
   [[nodiscard]] double seconds() const { return toSeconds(now_); }
   [[nodiscard]] int duels() const { return duels_; }
   [[nodiscard]] int casts() const { return casts_; }
   [[nodiscard]] int eventsSent() const { return eventsSent_; }
+
+  /// Every close of the stage's script comes here once, whoever closed it.
+  void onScriptClosed(Name /*scriptId*/) override { closed_ = true; }
 
   // What owes a reply, or is asked, or changes the course of the fight.
 
@@ -299,6 +302,7 @@ class StageScene final : public stage::Pve {
   BattleTime now_{};
   double gameSpeed_ = 1;
   Course course_ = Course::Loading;
+  bool closed_ = false;
   BattleTime constructionSince_{};
   BattleTime wavesEnd_ = kNever;
   bool frozen_ = false;
