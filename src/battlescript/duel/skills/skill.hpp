@@ -69,7 +69,7 @@ struct Skill {
   /// Each of these frame events deals the hit, every time it comes, from a timer of 0 s.
   HitEvents hitEvents;
   Hit hit;
-  Name hitHandler = "hurt";
+  StepName hitHandler = kHitStep;
   EventSounds eventSounds;
 
   Arming arming = Arming::EffectsFirst;
