@@ -121,6 +121,7 @@ struct VictimHit {
   int sound;
 };
 
+// Meant: the middle lane first among the hits of one instant, as they are armed in this order.
 // clang-format off
 constexpr LaneHit kBarrageOnLanes[] = {
     // at handler      lane                 share
@@ -159,7 +160,7 @@ void defineBarrage(DuelScript& script) {
     start(pvp, Animation{"skill", FrameEvents::Dropped});
     raiseHeroes(pvp);
     start(pvp, kQuickCamera);
-    arm(pvp, kBarrageShakes);
+    arm(pvp, kBarrageShakes);  // meant: ahead of the effect, and of the first hits, which fall due with it
     arm(pvp, kBarrageEffects);
     for (const LaneHit& hit : kBarrageOnLanes) pvp.RegEventDelayCustom(hit.at, hit.handler);
     for (const VictimHit& hit : kBarrageOnVictim) pvp.RegEventDelayCustom(hit.at, hit.handler);
