@@ -144,7 +144,7 @@ struct Effect {
   Place place = kAtCentre;
   int layer = kKillerLayer;
   /// Neighbours in a list that have the same time and handler share one timer.
-  StepName handler = name;
+  StepName handler{name};
 };
 
 /// A shake of the screen along both axes.
@@ -161,7 +161,7 @@ struct Sound {
   double at = 0;
   /// With `kNone` the timer is armed and has no handler.
   int id = kNone;
-  StepName handler = Name();
+  StepName handler{Name()};
 };
 
 using Effects = ShortList<Effect, 4>;

@@ -41,7 +41,7 @@ struct Backdrop {
   Play play;
   /// If set, it stays until the step `removal` removes it so many seconds later. The others go when they have played.
   std::optional<double> keptFor;
-  StepName removal = Name();
+  StepName removal{Name()};
 };
 
 // clang-format off
