@@ -64,7 +64,7 @@ struct Skill {
   Camera camera = kQuickCamera;
   int startSound = kStartSound;
 
-  /// Only the dash family answers them; the animations of some other dashes send them all the same.
+  /// A dash's. The dashes that move answer them; the animations of those that stand send them all the same.
   MoveEvents moves;
   /// Each of these frame events deals the hit, every time it comes, from a timer of 0 s.
   HitEvents hitEvents;
