@@ -69,6 +69,7 @@ void defineOpener(DuelScript& script, const Opener& opener) {
       pvp.RegEventDelayCustom(0.5, kHurtEnemy);
       pvp.RegEventDelayCustom(1, kEnemyTalk);
     } else {
+      // Meant: armed first, so that the debuff lands before the fight starts in the same instant.
       pvp.RegEventDelayCustom(1, kEnemyAddDebuff);
       pvp.RegEventDelayCustom(1, kStartFight);
     }
