@@ -9,14 +9,16 @@ namespace {
 
 // Two stages that close at once after a win, and let a defeat stay on screen for three seconds.
 
+constexpr StepName kClose{"Delay_end"};
+
 void defineLingeringDefeat(StageScript& script, std::optional<int> shake) {
   StageTable& end = script.table(State_End);
   end.on(Enter, [shake](Pve& pve) {
     if (pve.isWin()) return pve.FightEnd();
     if (shake) pve.Shake(*shake);
-    pve.RegEventDelayCustom(3, "Delay_end");
+    pve.RegEventDelayCustom(3, kClose);
   });
-  end.on("Delay_end", [](Pve& pve) { pve.FightEnd(); });
+  end.on(kClose, [](Pve& pve) { pve.FightEnd(); });
 }
 
 void defineShakenStage(StageScript& script) {
