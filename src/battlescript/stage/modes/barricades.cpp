@@ -27,6 +27,9 @@ constexpr Name kBoulder = "Barricade5";
 constexpr int kBackLayer = 15000;
 constexpr int kFrontLayer = 20000;
 
+constexpr StepName kBoulderBar{"ShowStoneBlood"};  // a second after the boulder rolls in
+constexpr StepName kClose{"Delay_end"};
+
 // The arrows show whatever the phase. They are armed in this order, although the second shows first.
 // clang-format off
 constexpr Warning kWarnings[] = {
@@ -83,7 +86,7 @@ void tearDown(Pve& pve, const Fence& fence) {
 
 void rollBoulderIn(Pve& pve) {
   pve.PlaySpine(kBoulder, "gun", false);
-  pve.RegEventDelayCustom(1, "ShowStoneBlood");
+  pve.RegEventDelayCustom(1, kBoulderBar);
   pve.PlaySound(10151);
 }
 
@@ -102,7 +105,7 @@ void define(StageScript& script, const BarricadeStage& stage) {
     if (phase == kSecondFencePhase) putUp(pve, kSecondFence);
     if (phase == kBoulderPhase) rollBoulderIn(pve);
   });
-  fight.on("ShowStoneBlood", [](Pve& pve) { pve.ShowBlood(2, -10); });
+  fight.on(kBoulderBar, [](Pve& pve) { pve.ShowBlood(2, -10); });
   fight.on(PhaseEnd, [](Pve& pve, int phase) {
     if (phase == kFirstFencePhase) tearDown(pve, kFirstFence);
     if (phase == kSecondFencePhase) tearDown(pve, kSecondFence);
@@ -113,12 +116,12 @@ void define(StageScript& script, const BarricadeStage& stage) {
   StageTable& end = script.table(State_End);
   end.on(Enter, [](Pve& pve) {
     if (pve.isWin()) {
-      pve.RegEventDelayCustom(1, "Delay_end");
+      pve.RegEventDelayCustom(1, kClose);
     } else {
       pve.FightEnd();
     }
   });
-  end.on("Delay_end", [](Pve& pve) { pve.FightEnd(); });
+  end.on(kClose, [](Pve& pve) { pve.FightEnd(); });
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 #include "battlescript/stage/modes/families.hpp"
@@ -15,11 +17,20 @@ struct Entrance {
 };
 
 struct Carrier {
-  Name step;
   double seconds;  // after the start of the fight
   Name name;
   Entrance entrance;
 };
+
+/// The step of a stage's n-th carrier, whichever stage it is.
+constexpr StepName kCarrierSteps[] = {
+    "Delay_1",  "Delay_2",  "Delay_3",  "Delay_4",  "Delay_5",  "Delay_6",  "Delay_7",
+    "Delay_8",  "Delay_9",  "Delay_10", "Delay_11", "Delay_12", "Delay_13", "Delay_14",
+    "Delay_15", "Delay_16", "Delay_17", "Delay_18", "Delay_19",
+};
+
+/// The diagram in the middle of the map flares up.
+constexpr StepName kDiagramFlares{"Delay_0"};
 
 // clang-format off
 constexpr Entrance kTop     {.point = {324, 1134}, .path = 2};
@@ -27,26 +38,28 @@ constexpr Entrance kTopLeft {.point = {  1,  976}, .path = 4};
 constexpr Entrance kTopRight{.point = {635,  969}, .path = 8};
 
 constexpr Carrier kFromAbove[] = {
-    // step      seconds  name     entrance
-    {"Delay_1",    1,     "fei",   kTop},
-    {"Delay_2",    6,     "fei1",  kTop},
-    {"Delay_3",   10,     "fei2",  kTop},
-    {"Delay_4",   16,     "fei3",  kTop},
-    {"Delay_5",   20,     "fei4",  kTop},
-    {"Delay_6",   24,     "fei5",  kTop},
-    {"Delay_7",   28,     "fei6",  kTopLeft},
-    {"Delay_8",   32,     "fei7",  kTopLeft},
-    {"Delay_9",   36,     "fei8",  kTopLeft},
-    {"Delay_10",  42,     "fei9",  kTopLeft},
-    {"Delay_11",  50,     "fei10", kTopLeft},
-    {"Delay_12",  54,     "fei11", kTopLeft},
-    {"Delay_13",  58,     "fei12", kTopRight},
-    {"Delay_14",  62,     "fei13", kTopRight},
-    {"Delay_15",  64,     "fei14", kTopRight},
-    {"Delay_16",  68,     "fei15", kTopRight},
-    {"Delay_17",  72,     "fei16", kTopRight},
-    {"Delay_18",  74,     "fei17", kTopRight},
+    // at  name     entrance
+    {1,   "fei",   kTop},
+    {6,   "fei1",  kTop},
+    {10,  "fei2",  kTop},
+    {16,  "fei3",  kTop},
+    {20,  "fei4",  kTop},
+    {24,  "fei5",  kTop},
+    {28,  "fei6",  kTopLeft},
+    {32,  "fei7",  kTopLeft},
+    {36,  "fei8",  kTopLeft},
+    {42,  "fei9",  kTopLeft},
+    {50,  "fei10", kTopLeft},
+    {54,  "fei11", kTopLeft},
+    {58,  "fei12", kTopRight},
+    {62,  "fei13", kTopRight},
+    {64,  "fei14", kTopRight},
+    {68,  "fei15", kTopRight},
+    {72,  "fei16", kTopRight},
+    {74,  "fei17", kTopRight},
 };
+
+static_assert(std::size(kFromAbove) <= std::size(kCarrierSteps));
 
 constexpr Entrance kFirstLeft  {.point = {  2, 580}, .path = 2};
 constexpr Entrance kSecondLeft {.point = {  2, 581}, .path = 5};
@@ -54,27 +67,29 @@ constexpr Entrance kFirstRight {.point = {635, 585}, .path = 8};
 constexpr Entrance kSecondRight{.point = {633, 583}, .path = 11};
 
 constexpr Carrier kFromTheSides[] = {
-    // step      seconds  name     entrance
-    {"Delay_1",   12,     "fei",   kFirstLeft},
-    {"Delay_2",   19,     "fei1",  kFirstLeft},
-    {"Delay_3",   26,     "fei2",  kFirstLeft},
-    {"Delay_4",   33,     "fei3",  kFirstLeft},
-    {"Delay_5",   39,     "fei4",  kFirstLeft},
-    {"Delay_6",   45,     "fei5",  kSecondLeft},
-    {"Delay_7",   51,     "fei6",  kSecondLeft},
-    {"Delay_8",   60,     "fei7",  kSecondLeft},
-    {"Delay_9",   66,     "fei8",  kSecondLeft},
-    {"Delay_10",  72,     "fei9",  kFirstRight},
-    {"Delay_11",  78,     "fei10", kFirstRight},
-    {"Delay_12",  82,     "fei11", kFirstRight},
-    {"Delay_13",  88,     "fei12", kFirstRight},
-    {"Delay_14",  96,     "fei13", kFirstRight},
-    {"Delay_15", 100,     "fei14", kSecondRight},
-    {"Delay_16", 110,     "fei15", kSecondRight},
-    {"Delay_17", 120,     "fei16", kSecondRight},
-    {"Delay_18", 130,     "fei17", kSecondRight},
-    {"Delay_19", 140,     "fei18", kSecondRight},
+    // at  name     entrance
+    {12,  "fei",   kFirstLeft},
+    {19,  "fei1",  kFirstLeft},
+    {26,  "fei2",  kFirstLeft},
+    {33,  "fei3",  kFirstLeft},
+    {39,  "fei4",  kFirstLeft},
+    {45,  "fei5",  kSecondLeft},
+    {51,  "fei6",  kSecondLeft},
+    {60,  "fei7",  kSecondLeft},
+    {66,  "fei8",  kSecondLeft},
+    {72,  "fei9",  kFirstRight},
+    {78,  "fei10", kFirstRight},
+    {82,  "fei11", kFirstRight},
+    {88,  "fei12", kFirstRight},
+    {96,  "fei13", kFirstRight},
+    {100, "fei14", kSecondRight},
+    {110, "fei15", kSecondRight},
+    {120, "fei16", kSecondRight},
+    {130, "fei17", kSecondRight},
+    {140, "fei18", kSecondRight},
 };
+
+static_assert(std::size(kFromTheSides) <= std::size(kCarrierSteps));
 // clang-format on
 
 /// What lies in the middle of the map. The diagram flares up once, shortly before the last carrier comes.
@@ -124,11 +139,14 @@ void define(StageScript& script, const CarrierStage& stage) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [&stage](Pve& pve) {
-    if (stage.centre == Centre::Diagram) pve.RegEventDelayCustom(135, "Delay_0");
-    for (const Carrier& carrier : stage.carriers) pve.RegEventDelayCustom(carrier.seconds, carrier.step);
+    if (stage.centre == Centre::Diagram) pve.RegEventDelayCustom(135, kDiagramFlares);
+    for (std::size_t i = 0; i < stage.carriers.size(); ++i) {
+      pve.RegEventDelayCustom(stage.carriers[i].seconds, kCarrierSteps[i]);
+    }
   });
-  for (const Carrier& carrier : stage.carriers) {
-    fight.on(carrier.step, [&stage, &carrier](Pve& pve) { sendOff(pve, carrier, stage.carrierType); });
+  for (std::size_t i = 0; i < stage.carriers.size(); ++i) {
+    fight.on(kCarrierSteps[i],
+             [&stage, &carrier = stage.carriers[i]](Pve& pve) { sendOff(pve, carrier, stage.carrierType); });
   }
   fight.on(EnemyDie, [&stage](Pve& pve, Name name) {
     for (const Carrier& carrier : stage.carriers) {
@@ -136,7 +154,7 @@ void define(StageScript& script, const CarrierStage& stage) {
     }
   });
   if (stage.centre == Centre::Diagram) {
-    fight.on("Delay_0", [](Pve& pve) {
+    fight.on(kDiagramFlares, [](Pve& pve) {
       pve.PlaySound(21021);
       pve.PlaySpineAddAnim(kDiagram, "skill", false);
       pve.Shake(10);

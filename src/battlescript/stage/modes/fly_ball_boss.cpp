@@ -41,12 +41,15 @@ constexpr Landing kFiles[2][3] = {
     {{{65, -150}, 3}, {{65, -250}, 3}, {{65, -350}, 3}},
 };
 
-constexpr Name kVolley1 = "Delay_BossAddEnemy1";
-constexpr Name kVolley2 = "Delay_BossAddEnemy2";
-constexpr Name kVolley3 = "Delay_BossAddEnemy3";
-constexpr Name kVolley4 = "Delay_BossAddEnemy4";
+constexpr StepName kVolley1{"Delay_BossAddEnemy1"};
+constexpr StepName kVolley2{"Delay_BossAddEnemy2"};
+constexpr StepName kVolley3{"Delay_BossAddEnemy3"};
+constexpr StepName kVolley4{"Delay_BossAddEnemy4"};
 constexpr std::array kVolleys{kVolley1, kVolley2, kVolley3, kVolley4};
 
+constexpr StepName kWalk{"Delay_1"};
+
+// A list of timed steps holds each step's text.
 struct Timetable {
   double walksAt;
   TimedSteps whileHeld;     // from the start of the fight
@@ -55,13 +58,18 @@ struct Timetable {
 
 constexpr Timetable kSixVolleys{
     .walksAt = 32,
-    .whileHeld = {{1, kVolley1}, {7, kVolley2}, {13, kVolley1}, {19, kVolley3}, {25, kVolley4}, {30, kVolley3}},
-    .whileWalking = {{5, kVolley1}, {12, kVolley2}},
+    .whileHeld = {{1, kVolley1.text()},
+                  {7, kVolley2.text()},
+                  {13, kVolley1.text()},
+                  {19, kVolley3.text()},
+                  {25, kVolley4.text()},
+                  {30, kVolley3.text()}},
+    .whileWalking = {{5, kVolley1.text()}, {12, kVolley2.text()}},
 };
 
 constexpr Timetable kFourVolleys{
     .walksAt = 21,
-    .whileHeld = {{2, kVolley1}, {8, kVolley2}, {14, kVolley3}, {18, kVolley4}},
+    .whileHeld = {{2, kVolley1.text()}, {8, kVolley2.text()}, {14, kVolley3.text()}, {18, kVolley4.text()}},
 };
 
 // The rages, one at each threshold of his health. Their steps come a second apart.
@@ -73,7 +81,7 @@ constexpr int kBallSealEffect = 11037;
 struct Rage {
   int hp;
   bool roars;
-  std::array<Name, 8> steps;
+  std::array<StepName, 8> steps;
 };
 
 constexpr Rage kFirstRage{
@@ -171,7 +179,7 @@ class Throw {
   Point hand_;
 };
 
-void defineBallVolley(StageTable& fight, Name step, Name ball, const Trio& soldiers) {
+void defineBallVolley(StageTable& fight, StepName step, Name ball, const Trio& soldiers) {
   fight.on(step, [ball, &soldiers](Pve& pve) {
     const Throw throws(pve, ball);
     pve.PlayCustomAction(kBoss, "skillA");
@@ -184,7 +192,7 @@ void defineBallVolley(StageTable& fight, Name step, Name ball, const Trio& soldi
 
 void armRage(Pve& pve, const Rage& rage) {
   int seconds = 0;
-  for (const Name step : rage.steps) pve.RegEventDelayCustom(++seconds, step);
+  for (const StepName step : rage.steps) pve.RegEventDelayCustom(++seconds, step);
 }
 
 void defineRage(StageTable& fight, const Rage& rage, Name ball, const Trio& soldiers) {
@@ -246,10 +254,10 @@ void defineFight(StageScript& script, const FlyBallStage& stage) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [&stage](Pve& pve) {
-    pve.RegEventDelayCustom(stage.timetable.walksAt, "Delay_1");
+    pve.RegEventDelayCustom(stage.timetable.walksAt, kWalk);
     armSteps(pve, stage.timetable.whileHeld);
   });
-  fight.on("Delay_1", [&stage](Pve& pve) {
+  fight.on(kWalk, [&stage](Pve& pve) {
     release(pve, kBoss, kBossPath);
     armSteps(pve, stage.timetable.whileWalking);
   });

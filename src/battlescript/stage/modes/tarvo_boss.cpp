@@ -12,6 +12,8 @@ constexpr Name kBoss = "boss1";
 constexpr int kTarvo = 9301000;
 constexpr Point kCentre{320, 568};
 
+constexpr StepName kLayVeils{"loadspine"};
+
 struct Veil {
   int spineId;
   Name animation;
@@ -52,10 +54,10 @@ void define(StageScript& script, const TarvoStage& stage) {
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     pve.MakeDestructible(kBoss);
-    pve.RegEventDelayCustom(0, "loadspine");
+    pve.RegEventDelayCustom(0, kLayVeils);
     pve.PauseWalk(kBoss);
   });
-  fight.on("loadspine", [&stage](Pve& pve) {
+  fight.on(kLayVeils, [&stage](Pve& pve) {
     for (const auto& [spineId, animation, node] : stage.veils) {
       pve.AddSpine(spineId, animation, true, kCentre.x, kCentre.y, node, stage.layer);
     }
