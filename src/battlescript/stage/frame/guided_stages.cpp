@@ -76,18 +76,17 @@ constexpr StepName kWalkOnAfterHealing{"Delay_5"};
 
 // The first step that finds him dead ends the loop. The steps that let him walk on do not ask, as it is meant to be.
 void defineSkillLoop(StageTable& fight) {
-  whileAlive(fight, kBoss, kHasteWindUp.text(), [](Pve& pve) { windUp(pve, kBoss, kHasteSpell, kHasteCast.text()); });
-  whileAlive(fight, kBoss, kHasteCast.text(), [](Pve& pve) {
-    castAtBoss(pve, kBoss, kHasteSpell.skill);
+  whileAlive(fight, kBoss, kHasteWindUp, [](Pve& pve) { windUp(pve, kBoss, kSpeedUpSpell, kHasteCast); });
+  whileAlive(fight, kBoss, kHasteCast, [](Pve& pve) {
+    castAtBoss(pve, kBoss, kSpeedUpSpell.skill);
     pve.RegEventDelayCustom(0.6, kWalkOnAfterHaste);
   });
   fight.on(kWalkOnAfterHaste, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     pve.RegEventDelayCustom(9, kHealingWindUp);
   });
-  whileAlive(fight, kBoss, kHealingWindUp.text(),
-             [](Pve& pve) { windUp(pve, kBoss, kHealingSpell, kHealingCast.text()); });
-  whileAlive(fight, kBoss, kHealingCast.text(), [](Pve& pve) {
+  whileAlive(fight, kBoss, kHealingWindUp, [](Pve& pve) { windUp(pve, kBoss, kHealingSpell, kHealingCast); });
+  whileAlive(fight, kBoss, kHealingCast, [](Pve& pve) {
     castAtBoss(pve, kBoss, kHealingSpell.skill);
     pve.RegEventDelayCustom(5, kWalkOnAfterHealing);
   });

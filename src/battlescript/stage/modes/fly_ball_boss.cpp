@@ -49,7 +49,6 @@ constexpr std::array kVolleys{kVolley1, kVolley2, kVolley3, kVolley4};
 
 constexpr StepName kWalk{"Delay_1"};
 
-// A list of timed steps holds each step's text.
 struct Timetable {
   double walksAt;
   TimedSteps whileHeld;     // from the start of the fight
@@ -58,18 +57,13 @@ struct Timetable {
 
 constexpr Timetable kSixVolleys{
     .walksAt = 32,
-    .whileHeld = {{1, kVolley1.text()},
-                  {7, kVolley2.text()},
-                  {13, kVolley1.text()},
-                  {19, kVolley3.text()},
-                  {25, kVolley4.text()},
-                  {30, kVolley3.text()}},
-    .whileWalking = {{5, kVolley1.text()}, {12, kVolley2.text()}},
+    .whileHeld = {{1, kVolley1}, {7, kVolley2}, {13, kVolley1}, {19, kVolley3}, {25, kVolley4}, {30, kVolley3}},
+    .whileWalking = {{5, kVolley1}, {12, kVolley2}},
 };
 
 constexpr Timetable kFourVolleys{
     .walksAt = 21,
-    .whileHeld = {{2, kVolley1.text()}, {8, kVolley2.text()}, {14, kVolley3.text()}, {18, kVolley4.text()}},
+    .whileHeld = {{2, kVolley1}, {8, kVolley2}, {14, kVolley3}, {18, kVolley4}},
 };
 
 // The rages, one at each threshold of his health. Their steps come a second apart.

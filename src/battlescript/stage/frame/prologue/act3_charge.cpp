@@ -160,7 +160,7 @@ void luBuFalls(StageTable& scene) {
   scene.on(kRisingEffect, [](Pve& pve) { pve.PlaySpineAddAnim(kLeader, "lvbu", false); });
   scene.on(kRisingShake, [](Pve& pve) {
     pve.Shaky(2);
-    pve.PlaySound(kRoarSound);
+    pve.PlaySound(kGreatRoarSound);
   });
   scene.on(kZoomIn, [](Pve& pve) { pve.RegEventDelayCustom(1.5, kReborn); });
   // This timeline has 3.3 s to end, or the next act takes its end for that of "animation10".
