@@ -16,17 +16,39 @@ struct Entrance {
   int path;
 };
 
-struct Carrier {
-  double seconds;  // after the start of the fight
+/// The n-th carrier of either stage: the step that sends him off, and his name.
+struct Place {
+  StepName step;
   Name name;
-  Entrance entrance;
 };
 
-/// The step of a stage's n-th carrier, whichever stage it is.
-constexpr StepName kCarrierSteps[] = {
-    "Delay_1",  "Delay_2",  "Delay_3",  "Delay_4",  "Delay_5",  "Delay_6",  "Delay_7",
-    "Delay_8",  "Delay_9",  "Delay_10", "Delay_11", "Delay_12", "Delay_13", "Delay_14",
-    "Delay_15", "Delay_16", "Delay_17", "Delay_18", "Delay_19",
+// clang-format off
+constexpr Place kLine[] = {
+    {"Delay_1", "fei"},
+    {"Delay_2", "fei1"},
+    {"Delay_3", "fei2"},
+    {"Delay_4", "fei3"},
+    {"Delay_5", "fei4"},
+    {"Delay_6", "fei5"},
+    {"Delay_7", "fei6"},
+    {"Delay_8", "fei7"},
+    {"Delay_9", "fei8"},
+    {"Delay_10", "fei9"},
+    {"Delay_11", "fei10"},
+    {"Delay_12", "fei11"},
+    {"Delay_13", "fei12"},
+    {"Delay_14", "fei13"},
+    {"Delay_15", "fei14"},
+    {"Delay_16", "fei15"},
+    {"Delay_17", "fei16"},
+    {"Delay_18", "fei17"},
+    {"Delay_19", "fei18"},
+};
+// clang-format on
+
+struct Carrier {
+  double seconds;  // after the start of the fight
+  Entrance entrance;
 };
 
 /// The diagram in the middle of the map flares up.
@@ -38,28 +60,28 @@ constexpr Entrance kTopLeft {.point = {  1,  976}, .path = 4};
 constexpr Entrance kTopRight{.point = {635,  969}, .path = 8};
 
 constexpr Carrier kFromAbove[] = {
-    // at  name     entrance
-    {1,   "fei",   kTop},
-    {6,   "fei1",  kTop},
-    {10,  "fei2",  kTop},
-    {16,  "fei3",  kTop},
-    {20,  "fei4",  kTop},
-    {24,  "fei5",  kTop},
-    {28,  "fei6",  kTopLeft},
-    {32,  "fei7",  kTopLeft},
-    {36,  "fei8",  kTopLeft},
-    {42,  "fei9",  kTopLeft},
-    {50,  "fei10", kTopLeft},
-    {54,  "fei11", kTopLeft},
-    {58,  "fei12", kTopRight},
-    {62,  "fei13", kTopRight},
-    {64,  "fei14", kTopRight},
-    {68,  "fei15", kTopRight},
-    {72,  "fei16", kTopRight},
-    {74,  "fei17", kTopRight},
+    // at  entrance
+    {1,   kTop},
+    {6,   kTop},
+    {10,  kTop},
+    {16,  kTop},
+    {20,  kTop},
+    {24,  kTop},
+    {28,  kTopLeft},
+    {32,  kTopLeft},
+    {36,  kTopLeft},
+    {42,  kTopLeft},
+    {50,  kTopLeft},
+    {54,  kTopLeft},
+    {58,  kTopRight},
+    {62,  kTopRight},
+    {64,  kTopRight},
+    {68,  kTopRight},
+    {72,  kTopRight},
+    {74,  kTopRight},
 };
 
-static_assert(std::size(kFromAbove) <= std::size(kCarrierSteps));
+static_assert(std::size(kFromAbove) <= std::size(kLine));
 
 constexpr Entrance kFirstLeft  {.point = {  2, 580}, .path = 2};
 constexpr Entrance kSecondLeft {.point = {  2, 581}, .path = 5};
@@ -67,29 +89,29 @@ constexpr Entrance kFirstRight {.point = {635, 585}, .path = 8};
 constexpr Entrance kSecondRight{.point = {633, 583}, .path = 11};
 
 constexpr Carrier kFromTheSides[] = {
-    // at  name     entrance
-    {12,  "fei",   kFirstLeft},
-    {19,  "fei1",  kFirstLeft},
-    {26,  "fei2",  kFirstLeft},
-    {33,  "fei3",  kFirstLeft},
-    {39,  "fei4",  kFirstLeft},
-    {45,  "fei5",  kSecondLeft},
-    {51,  "fei6",  kSecondLeft},
-    {60,  "fei7",  kSecondLeft},
-    {66,  "fei8",  kSecondLeft},
-    {72,  "fei9",  kFirstRight},
-    {78,  "fei10", kFirstRight},
-    {82,  "fei11", kFirstRight},
-    {88,  "fei12", kFirstRight},
-    {96,  "fei13", kFirstRight},
-    {100, "fei14", kSecondRight},
-    {110, "fei15", kSecondRight},
-    {120, "fei16", kSecondRight},
-    {130, "fei17", kSecondRight},
-    {140, "fei18", kSecondRight},
+    // at  entrance
+    {12,  kFirstLeft},
+    {19,  kFirstLeft},
+    {26,  kFirstLeft},
+    {33,  kFirstLeft},
+    {39,  kFirstLeft},
+    {45,  kSecondLeft},
+    {51,  kSecondLeft},
+    {60,  kSecondLeft},
+    {66,  kSecondLeft},
+    {72,  kFirstRight},
+    {78,  kFirstRight},
+    {82,  kFirstRight},
+    {88,  kFirstRight},
+    {96,  kFirstRight},
+    {100, kSecondRight},
+    {110, kSecondRight},
+    {120, kSecondRight},
+    {130, kSecondRight},
+    {140, kSecondRight},
 };
 
-static_assert(std::size(kFromTheSides) <= std::size(kCarrierSteps));
+static_assert(std::size(kFromTheSides) <= std::size(kLine));
 // clang-format on
 
 /// What lies in the middle of the map. The diagram flares up once, shortly before the last carrier comes.
@@ -113,20 +135,18 @@ constexpr CarrierStage kStages[] = {
 };
 // clang-format on
 
-void sendOff(Pve& pve, const Carrier& carrier, int npcId) {
-  const auto& [point, path] = carrier.entrance;
-  pve.AddIndestructibleEnemy(npcId, carrier.name, point.x, point.y);
-  pve.MakeDestructible(carrier.name);
-  pve.RegEventEnemyDie(carrier.name);
-  pve.MoveEnemyByPath(carrier.name, path);
+void sendOff(Pve& pve, Name carrier, Entrance entrance, int npcId) {
+  const auto& [point, path] = entrance;
+  pve.AddIndestructibleEnemy(npcId, carrier, point.x, point.y);
+  pve.MakeDestructible(carrier);
+  pve.RegEventEnemyDie(carrier);
+  pve.MoveEnemyByPath(carrier, path);
 }
 
-void split(Pve& pve, const Carrier& carrier, int soldierType) {
-  const Point wreck = pve.getEnemyPos(carrier.name);
+void split(Pve& pve, Name carrier, int path, int soldierType) {
+  const Point wreck = pve.getEnemyPos(carrier);
   pve.PlayEffect(0, wreck.x, wreck.y);
-  for (const Point offset : kSpill) {
-    pve.AddEnemyInPathWithOffset("", soldierType, carrier.entrance.path, wreck, offset, 30, 1, 0);
-  }
+  for (const Point offset : kSpill) pve.AddEnemyInPathWithOffset("", soldierType, path, wreck, offset, 30, 1, 0);
 }
 
 void define(StageScript& script, const CarrierStage& stage) {
@@ -139,18 +159,19 @@ void define(StageScript& script, const CarrierStage& stage) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [&stage](Pve& pve) {
+    // The diagram's step is armed before the carriers', as it is meant to be.
     if (stage.centre == Centre::Diagram) pve.RegEventDelayCustom(135, kDiagramFlares);
     for (std::size_t i = 0; i < stage.carriers.size(); ++i) {
-      pve.RegEventDelayCustom(stage.carriers[i].seconds, kCarrierSteps[i]);
+      pve.RegEventDelayCustom(stage.carriers[i].seconds, kLine[i].step);
     }
   });
   for (std::size_t i = 0; i < stage.carriers.size(); ++i) {
-    fight.on(kCarrierSteps[i],
-             [&stage, &carrier = stage.carriers[i]](Pve& pve) { sendOff(pve, carrier, stage.carrierType); });
+    fight.on(kLine[i].step,
+             [&stage, i](Pve& pve) { sendOff(pve, kLine[i].name, stage.carriers[i].entrance, stage.carrierType); });
   }
   fight.on(EnemyDie, [&stage](Pve& pve, Name name) {
-    for (const Carrier& carrier : stage.carriers) {
-      if (carrier.name == name) split(pve, carrier, stage.soldierType);
+    for (std::size_t i = 0; i < stage.carriers.size(); ++i) {
+      if (kLine[i].name == name) split(pve, name, stage.carriers[i].entrance.path, stage.soldierType);
     }
   });
   if (stage.centre == Centre::Diagram) {

@@ -105,7 +105,7 @@ void thePlayerIsGuided(StageTable& scene) {
       pve.LogGuidePveStep(1030);
     } else if (guide == kTowerGuideDone) {
       pve.ChangeState(State_Begin_01);
-      pve.LogGuidePveStep(1031);
+      pve.LogGuidePveStep(1031);  // after the knights have been placed, as it is meant to be
     }
   });
   scene.on(kTowerGuide, [](Pve& pve) {

@@ -117,7 +117,7 @@ void maChaoStrikesBack(StageTable& scene) {
     pve.setGameSpeed(kUsualSpeed);
     pve.MakeDestructible(kLuBu);
     pve.RegEventEnemyDie(kLuBu);
-    pve.RegEventDelayCustom(7, kHeroSkill);
+    pve.RegEventDelayCustom(7, kHeroSkill);       // armed first, although the tower's skills come before it
     pve.setCommonAttackCD(kMaChaosTower, 99999);  // skills only from here on
     pve.CastTowerSkillA(kMaChaosTower);
     pve.RegEventDelayCustom(2.5, kSecondTowerSkill);
@@ -153,6 +153,7 @@ void luBuFalls(StageTable& scene) {
     for (const int tower : {kFirstTower, kThirdTower, kMaChaosTower}) silence(pve, tower);
     pve.WaitReborn(kLuBu, 2);
     pve.RegEventEnemyReborn(kLuBu);
+    // Armed in this order, as it is meant to be: the effect comes first, and the shake before the zoom.
     pve.RegEventDelayCustom(2.2, kRisingShake);
     pve.RegEventDelayCustom(2.2, kZoomIn);
     pve.RegEventDelayCustom(1.95, kRisingEffect);
@@ -178,6 +179,7 @@ void heRisesTransformed(StageTable& scene) {
     pve.RegEventDelayCustom(0.1, kTowersBlow);
     pve.RegEventDelayCustom(0.6, kHeStops);
     pve.RegEventDelayCustom(1, kHeGloats);
+    // The blast is armed before the field is cleared, as it is meant to be.
     for (const auto& soldier : kArmouredSoldiers) pve.MakeDestructible(soldier.name);
     pve.KillEnemyByNpcId(kKnightType, 2);
     pve.KillEnemyByNpcId(kArmouredType, 2);
