@@ -83,19 +83,19 @@ void addHelp(Pve& pve, Help help) {
   }
 }
 
-constexpr StepName kOpeningTalk{"Delay_talk"};
+constexpr StepName kFightStartTalk{"Delay_talk"};
 
-void defineOpeningTalk(StageScript& script, const StoryList& stories) {
+void defineFightStartTalk(StageScript& script, const StoryList& stories) {
   StageTable& fight = script.table(State_Begin);
-  fight.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0, kOpeningTalk); });
-  fight.on(kOpeningTalk, [stories](Pve& pve) { showStories(pve, stories); });
+  fight.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0, kFightStartTalk); });
+  fight.on(kFightStartTalk, [stories](Pve& pve) { showStories(pve, stories); });
 }
 
 void defineStory(StageScript& script, const StoryStage& stage) {
   script.table(init_script).on(Enter, [&stage](Pve& pve) { addHelp(pve, stage.help); });
   switch (stage.told) {
     case Told::BeforeFirstFight: defineIntro(script, stage.stories); break;
-    case Told::AsEveryFightStarts: defineOpeningTalk(script, stage.stories); break;
+    case Told::AsEveryFightStarts: defineFightStartTalk(script, stage.stories); break;
     case Told::AfterFirstWin: defineGatedEnd(script, stage.stories); break;
   }
 }
