@@ -12,11 +12,11 @@ constexpr int kTowerGuideDone = 100017;
 constexpr int kRallySkill = 3002;
 
 // The steps of the scenes, but for the departures of the shield soldiers, which have their table below.
-constexpr StepName kShout{"Delay_Shout"};       // State_Begin
-constexpr StepName kTowerGuide{"Delay_Guide"};  // State_Begin
-constexpr StepName kKnightsGo{"EnemysGo"};      // State_Begin_01
-constexpr StepName kSpeedUp{"Delay_Speedup"};   // State_Begin_01
-constexpr StepName kOnToHelp{"Delay_LaughAt"};  // State_Begin_01; the charge has a step of this name for his laugh
+constexpr StepName kShout{"Delay_Shout"};          // State_Begin
+constexpr StepName kTowerGuide{"Delay_Guide"};     // State_Begin
+constexpr StepName kKnightsGo{"EnemysGo"};         // State_Begin_01
+constexpr StepName kWaitForHelp{"Delay_Speedup"};  // State_Begin_01
+constexpr StepName kOnToHelp{"Delay_LaughAt"};     // State_Begin_01; the charge has a step of this name for his laugh
 
 struct Departure {
   double seconds;
@@ -127,14 +127,14 @@ void theKnightsRideIn(StageTable& scene) {
     pve.PlaySound(25009);
     castAtBoss(pve, kLuBu, kRallySkill);
     pve.RegEventDelayCustom(0.45, kKnightsGo);
-    pve.RegEventDelayCustom(0.5, kSpeedUp);
+    pve.RegEventDelayCustom(0.5, kWaitForHelp);
   });
   scene.on(kKnightsGo, [](Pve& pve) {
     for (const Knight& knight : kKnights) pve.MoveEnemyFromCsbToMap(knight.name);
     for (const Knight& knight : kKnights) pve.MakeDestructible(knight.name);
     for (const Knight& knight : kKnights) pve.MoveEnemyByPath(knight.name, knight.path);
   });
-  scene.on(kSpeedUp, [](Pve& pve) { pve.RegEventDelayCustom(2.2, kOnToHelp); });
+  scene.on(kWaitForHelp, [](Pve& pve) { pve.RegEventDelayCustom(2.2, kOnToHelp); });
   scene.on(kOnToHelp, [](Pve& pve) { pve.ChangeState(State_Begin_02); });
 }
 

@@ -29,8 +29,8 @@ constexpr StepName kLuBuIsHit{"Delay_lvbu_behit"};
 constexpr StepName kLuBuRecovers{"Delay_lvbu_behit_end"};
 constexpr StepName kRisingEffect{"Delay_lvbuEffect"};
 constexpr StepName kRisingShake{"Delay_Shaky"};
-constexpr StepName kZoomIn{"Delay_ZoomIn"};
-constexpr StepName kReborn{"Delay_Reborn"};
+constexpr StepName kWaitForRebirth{"Delay_ZoomIn"};
+constexpr StepName kRebirthScene{"Delay_Reborn"};
 constexpr StepName kTowersBlow{"Delay_Boom"};
 constexpr StepName kTowersFall{"Delay_Feixu"};
 constexpr StepName kHeStops{"Delay_StopWalk"};
@@ -155,7 +155,7 @@ void luBuFalls(StageTable& scene) {
     pve.RegEventEnemyReborn(kLuBu);
     // Armed in this order, as it is meant to be: the effect comes first, and the shake before the zoom.
     pve.RegEventDelayCustom(2.2, kRisingShake);
-    pve.RegEventDelayCustom(2.2, kZoomIn);
+    pve.RegEventDelayCustom(2.2, kWaitForRebirth);
     pve.RegEventDelayCustom(1.95, kRisingEffect);
   });
   scene.on(kRisingEffect, [](Pve& pve) { pve.PlaySpineAddAnim(kLeader, "lvbu", false); });
@@ -163,9 +163,9 @@ void luBuFalls(StageTable& scene) {
     pve.Shaky(2);
     pve.PlaySound(kGreatRoarSound);
   });
-  scene.on(kZoomIn, [](Pve& pve) { pve.RegEventDelayCustom(1.5, kReborn); });
+  scene.on(kWaitForRebirth, [](Pve& pve) { pve.RegEventDelayCustom(1.5, kRebirthScene); });
   // This timeline has 3.3 s to end, or the next act takes its end for that of "animation10".
-  scene.on(kReborn, [](Pve& pve) {
+  scene.on(kRebirthScene, [](Pve& pve) {
     pve.PlayFightBGM2();
     pve.PlayCsbAnimation("animation6", false);
   });
