@@ -33,15 +33,15 @@ constexpr StepName kClose{"Delay_end"};
 // The arrows show whatever the phase. They are armed in this order, although the second shows first.
 // clang-format off
 constexpr Warning kWarnings[] = {
-    // at  direction    point        show        hide
-    { 5.5, kPointsDown, {355, 1080}, "Delay_1",  "Delay_2"},
-    { 2,   kPointsLeft, {610,  860}, "Delay_3",  "Delay_4"},
-    {15,   kPointsDown, {355, 1080}, "Delay_5",  "Delay_6"},
-    {28,   kPointsLeft, {610,  860}, "Delay_7",  "Delay_8"},
-    {38,   kPointsDown, {355, 1080}, "Delay_9",  "Delay_10"},
-    {48,   kPointsLeft, {610,  608}, "Delay_11", "Delay_12"},
-    {58,   kPointsLeft, {610,  386}, "Delay_13", "Delay_14"},
-    {91,   kPointsLeft, {610,  133}, "Delay_15", "Delay_16"},
+    // at  direction    point        show                 hide
+    { 5.5, kPointsDown, {355, 1080}, StepName{"Delay_1"},  StepName{"Delay_2"}},
+    { 2,   kPointsLeft, {610,  860}, StepName{"Delay_3"},  StepName{"Delay_4"}},
+    {15,   kPointsDown, {355, 1080}, StepName{"Delay_5"},  StepName{"Delay_6"}},
+    {28,   kPointsLeft, {610,  860}, StepName{"Delay_7"},  StepName{"Delay_8"}},
+    {38,   kPointsDown, {355, 1080}, StepName{"Delay_9"},  StepName{"Delay_10"}},
+    {48,   kPointsLeft, {610,  608}, StepName{"Delay_11"}, StepName{"Delay_12"}},
+    {58,   kPointsLeft, {610,  386}, StepName{"Delay_13"}, StepName{"Delay_14"}},
+    {91,   kPointsLeft, {610,  133}, StepName{"Delay_15"}, StepName{"Delay_16"}},
 };
 // clang-format on
 

@@ -81,15 +81,17 @@ struct Rage {
 constexpr Rage kFirstRage{
     .hp = 75,
     .roars = false,
-    .steps = {"Delay_FengYinTower1a", "Delay_FengYinTower1b", "Delay_FengYinTower1c", "Delay_FengYinTower1d",
-              "Delay_FengYinTower1e", "Delay_FengYinTower1f", "Delay_FengYinTower1g", "Delay_resumeWalk1"},
+    .steps = {StepName{"Delay_FengYinTower1a"}, StepName{"Delay_FengYinTower1b"}, StepName{"Delay_FengYinTower1c"},
+              StepName{"Delay_FengYinTower1d"}, StepName{"Delay_FengYinTower1e"}, StepName{"Delay_FengYinTower1f"},
+              StepName{"Delay_FengYinTower1g"}, StepName{"Delay_resumeWalk1"}},
 };
 
 constexpr Rage kSecondRage{
     .hp = 35,
     .roars = true,
-    .steps = {"Delay_FengYinTower2a", "Delay_FengYinTower2b", "Delay_FengYinTower2c", "Delay_FengYinTower2d",
-              "Delay_FengYinTower2e", "Delay_FengYinTower2f", "Delay_FengYinTower2g", "Delay_resumeWalk2"},
+    .steps = {StepName{"Delay_FengYinTower2a"}, StepName{"Delay_FengYinTower2b"}, StepName{"Delay_FengYinTower2c"},
+              StepName{"Delay_FengYinTower2d"}, StepName{"Delay_FengYinTower2e"}, StepName{"Delay_FengYinTower2f"},
+              StepName{"Delay_FengYinTower2g"}, StepName{"Delay_resumeWalk2"}},
 };
 
 // The stages.

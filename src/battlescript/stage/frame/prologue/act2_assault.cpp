@@ -35,15 +35,15 @@ struct Knight {
 // clang-format off
 // The front rank goes first.
 constexpr Departure kShieldDepartures[] = {
-    // at   step               soldier      path
-    {0.5,  "Delay_shield_5L", "shield_5L", 1},
-    {1.25, "Delay_shield_5R", "shield_5R", 4},
-    {2,    "Delay_shield_4L", "shield_4L", 2},
-    {2.75, "Delay_shield_4R", "shield_4R", 3},
-    {3.5,  "Delay_shield_3L", "shield_3L", 1},
-    {4.25, "Delay_shield_3R", "shield_3R", 4},
-    {5,    "Delay_shield_2L", "shield_2L", 2},
-    {5.75, "Delay_shield_2R", "shield_2R", 3},
+    // at   step                        soldier      path
+    {0.5,  StepName{"Delay_shield_5L"}, "shield_5L", 1},
+    {1.25, StepName{"Delay_shield_5R"}, "shield_5R", 4},
+    {2,    StepName{"Delay_shield_4L"}, "shield_4L", 2},
+    {2.75, StepName{"Delay_shield_4R"}, "shield_4R", 3},
+    {3.5,  StepName{"Delay_shield_3L"}, "shield_3L", 1},
+    {4.25, StepName{"Delay_shield_3R"}, "shield_3R", 4},
+    {5,    StepName{"Delay_shield_2L"}, "shield_2L", 2},
+    {5.75, StepName{"Delay_shield_2R"}, "shield_2R", 3},
 };
 
 constexpr Knight kKnights[] = {
