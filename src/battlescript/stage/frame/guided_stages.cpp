@@ -67,21 +67,21 @@ constexpr int kBossType = 130391;
 
 constexpr StepName kOpenLesson{"Delay_100003"};  // State_Construct
 constexpr StepName kBossWalks{"Delay_1"};
-constexpr StepName kHasteWindUp{"Delay_2"};
-constexpr StepName kHasteCast{"Delay_301"};
-constexpr StepName kWalkOnAfterHaste{"Delay_3"};
+constexpr StepName kSpeedUpWindUp{"Delay_2"};
+constexpr StepName kSpeedUpCast{"Delay_301"};
+constexpr StepName kWalkOnAfterSpeedUp{"Delay_3"};
 constexpr StepName kHealingWindUp{"Delay_4"};
 constexpr StepName kHealingCast{"Delay_501"};
 constexpr StepName kWalkOnAfterHealing{"Delay_5"};
 
 // The first step that finds him dead ends the loop. The steps that let him walk on do not ask, as it is meant to be.
 void defineSkillLoop(StageTable& fight) {
-  whileAlive(fight, kBoss, kHasteWindUp, [](Pve& pve) { windUp(pve, kBoss, kSpeedUpSpell, kHasteCast); });
-  whileAlive(fight, kBoss, kHasteCast, [](Pve& pve) {
+  whileAlive(fight, kBoss, kSpeedUpWindUp, [](Pve& pve) { windUp(pve, kBoss, kSpeedUpSpell, kSpeedUpCast); });
+  whileAlive(fight, kBoss, kSpeedUpCast, [](Pve& pve) {
     castAtBoss(pve, kBoss, kSpeedUpSpell.skill);
-    pve.RegEventDelayCustom(0.6, kWalkOnAfterHaste);
+    pve.RegEventDelayCustom(0.6, kWalkOnAfterSpeedUp);
   });
-  fight.on(kWalkOnAfterHaste, [](Pve& pve) {
+  fight.on(kWalkOnAfterSpeedUp, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     pve.RegEventDelayCustom(9, kHealingWindUp);
   });
@@ -92,7 +92,7 @@ void defineSkillLoop(StageTable& fight) {
   });
   fight.on(kWalkOnAfterHealing, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
-    pve.RegEventDelayCustom(10, kHasteWindUp);
+    pve.RegEventDelayCustom(10, kSpeedUpWindUp);
   });
 }
 
@@ -130,7 +130,7 @@ void defineBossLesson(StageScript& script) {
   fight.on(GuideStepEnd, [](Pve& pve) { pve.RegEventDelayCustom(1, kBossWalks); });
   fight.on(kBossWalks, [](Pve& pve) {
     release(pve, kBoss, 3);
-    pve.RegEventDelayCustom(10, kHasteWindUp);
+    pve.RegEventDelayCustom(10, kSpeedUpWindUp);
   });
   defineSkillLoop(fight);
 
