@@ -17,16 +17,13 @@ constexpr double kWindUpSeconds = 1;   // of a caster's animation, before its fi
 constexpr double kFrameEventInterval = 0.2;
 constexpr double kRecoverySeconds = 1;  // after its last
 
-// From the game's table of heroes: the player's heroes cast this skill, once in each fight, at its first clash.
-constexpr Name kOwnHeroesSkill = "5cf83b96";
-
 // A side's heroes take the lanes in this order.
 constexpr duel::Lane kLaneOrder[] = {duel::PVP_HERO_PLACE_MID, duel::PVP_HERO_PLACE_UP, duel::PVP_HERO_PLACE_DOWN};
 
 }  // namespace
 
-DuelScene::DuelScene(std::span<const Name> flowScripts, Rosters rosters)
-    : flowIds_(flowScripts.begin(), flowScripts.end()), rosters_(std::move(rosters)) {}
+DuelScene::DuelScene(std::span<const Name> flowScripts, Rosters rosters, Name ownHeroesSkill)
+    : flowIds_(flowScripts.begin(), flowScripts.end()), rosters_(std::move(rosters)), ownHeroesSkill_(ownHeroesSkill) {}
 
 // The course of the duel
 
@@ -85,7 +82,8 @@ void DuelScene::setEnd(bool flag) {
     course_ = flag ? Course::BrokenOff : Course::Fighting;
 }
 
-// The player's side wins every clash, once the charge is over and while no cast holds the fight.
+// The player's side wins every clash, once the charge is over and while no cast holds the fight. His first hero
+// casts, once in each fight, at its first clash.
 void DuelScene::clash() {
   if (course_ == Course::Decided || course_ == Course::Over) return;
   later_.at(now_ + fromSeconds(kClashSeconds), [this] { clash(); });
@@ -169,7 +167,7 @@ void DuelScene::cast(const Hero& killer) {
   endCast();
   ++casts_;
   const double x = killer.mine ? duel::kCentreX - 80 : duel::kCentreX + 80;
-  cast_ = {.script = runtime_.start(*findDuelScript(kOwnHeroesSkill)),
+  cast_ = {.script = runtime_.start(*findDuelScript(ownHeroesSkill_)),
            .killerIsMine = killer.mine,
            .killersPoint = {x, duel::rowOf(killer.lane)}};
   cast_.script.enter(duel::SkillStart);

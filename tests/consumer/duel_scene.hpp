@@ -23,8 +23,9 @@ class DuelScene final : public duel::Pvp {
     std::vector<int> enemy;
   };
 
-  /// The flow scripts that the duel runs, and the heroes that the game puts on each side before they run.
-  DuelScene(std::span<const Name> flowScripts, Rosters rosters);
+  /// The flow scripts that the duel runs, the heroes that the game puts on each side before they run, and the skill
+  /// that the player's heroes cast.
+  DuelScene(std::span<const Name> flowScripts, Rosters rosters, Name ownHeroesSkill = "5cf83b96");
 
   void open();
   /// One frame of the game loop.
@@ -169,6 +170,7 @@ class DuelScene final : public duel::Pvp {
 
   std::vector<Name> flowIds_;
   Rosters rosters_;
+  Name ownHeroesSkill_;
   std::vector<FlowScript> flow_;
   std::vector<FlowScript> yetToStart_;  // those whose `startFight` the first fight waits for
   Later later_;

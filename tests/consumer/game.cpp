@@ -1,6 +1,7 @@
 // A small game on the script library: a stage scene and a duel scene that draw nothing, driven by a plain frame loop.
 // It plays a chapter boss, the prologue with its duel, and a duel with a tactic opener, each at 60 and at 30 frames
-// a second, and then every stage and every duel flow of the library once. It fails unless each comes to its close.
+// a second, and then every stage and every duel flow of the library once, and a duel for each skill, which the
+// player's heroes cast. It fails unless each comes to its close.
 #include <battlescript/catalogue.hpp>
 
 #include <cstdio>
@@ -23,6 +24,7 @@ constexpr Name kPrologue = "2f77dcc0";
 // A duel runs the opening charge beside its own flow script.
 constexpr Name kOpeningCharge = "e0a44137";
 constexpr Name kTacticDuel[] = {kOpeningCharge, "05d5583b"};
+constexpr Name kHookDuel[] = {kOpeningCharge, "1b58e250"};
 
 struct Outcome {
   bool closed;
@@ -49,8 +51,8 @@ Outcome playStage(Name id, int framesPerSecond) {
   return outcome;
 }
 
-Outcome playDuel(std::span<const Name> flowScripts, int framesPerSecond) {
-  game::DuelScene scene(flowScripts, {{10001, 10002, 10003}, {20011, 20012, 20013}});
+Outcome playDuel(std::span<const Name> flowScripts, int framesPerSecond, Name skill = "5cf83b96") {
+  game::DuelScene scene(flowScripts, {{10001, 10002, 10003}, {20011, 20012, 20013}}, skill);
   scene.open();
   Outcome outcome = runFrames(scene, framesPerSecond, [&scene] { return scene.over(); });
   outcome.duels = 1;
@@ -85,12 +87,15 @@ int main() {
       outcome = playStage(script.id, 60);
     } else if (script.kind == ScriptKind::Duel) {
       outcome = playDuel(script.id == kOpeningCharge ? std::span<const Name>(alone) : besideTheCharge, 60);
+    } else if (script.kind == ScriptKind::Skill) {
+      outcome = playDuel(kHookDuel, 60, script.id);
+      outcome.closed = outcome.closed && outcome.casts > 0;
     } else {
       continue;
     }
     ++plays;
     if (!outcome.closed) good &= report(script.id, 60, outcome, false);
   }
-  std::printf("%d stages and duels of the library played at 60 fps\n", plays);
+  std::printf("%d stages, duels and skills of the library played at 60 fps\n", plays);
   return good ? 0 : 1;
 }
