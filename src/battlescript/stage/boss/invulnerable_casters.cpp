@@ -17,8 +17,8 @@ constexpr Name kBoss = "zj";
 // The haste caster shouts and casts three times. The fight ends when everyone else is dead.
 
 struct HasteSteps {
-  Name shout;
-  Name cast;
+  StepName shout;
+  StepName cast;  ///< 1.2 s after the shout
 };
 
 constexpr HasteSteps kHasteSteps[] = {{"Delay_3", "Delay_3a"}, {"Delay_4", "Delay_4a"}, {"Delay_5", "Delay_5a"}};
@@ -36,14 +36,16 @@ constexpr HasteStage kHasteStages[] = {
     {.id = "e9e1fec4", .skillId = kHaste3024, .shoutsAt = {15, 35, 55}, .openingStories = {90951001, 90951004}},
 };
 
+constexpr StepName kOpeningStories{"Delay_1a"};
+
 // The stories show on every play, and nothing waits for their end.
 void defineOpening(StageScript& script, const StoryList& stories) {
   StageTable& construction = script.table(State_Construct);
   construction.on(Enter, [](Pve& pve) {
     pve.SetTouchEnable(false);
-    pve.RegEventDelayCustom(0, "Delay_1a");
+    pve.RegEventDelayCustom(0, kOpeningStories);
   });
-  construction.on("Delay_1a", [stories](Pve& pve) {
+  construction.on(kOpeningStories, [stories](Pve& pve) {
     pve.SetTouchEnable(true);
     showStories(pve, stories);
   });
@@ -105,11 +107,11 @@ void leave(Pve& pve) {
 
 struct Speech {
   double at;
-  Name step;
+  StepName step;
   Name action;
   std::optional<int> sound;
   double deedAfter;
-  Name deedStep;
+  StepName deedStep;
   void (*deed)(Pve&);
   Name text;
 };

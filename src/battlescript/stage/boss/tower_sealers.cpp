@@ -10,6 +10,14 @@ namespace {
 
 constexpr Name kBoss = "boss1";
 
+// The steps of the alternating sealers: his cast and its hit, and his walk and the seals that follow it.
+constexpr StepName kCast{"Delay_1"};
+constexpr StepName kCastHit{"Delay_2"};
+constexpr StepName kWalkIn{"boss1In"};
+constexpr StepName kWalkOn{"boss1Remove"};
+constexpr StepName kSealA{"fengyinA"};
+constexpr StepName kSealB{"fengyinB"};
+
 // The alternating sealer casts his haste, walks after the fifth batch, and from then on seals two sets of towers in
 // turn for as long as he lives.
 
@@ -23,12 +31,12 @@ struct Sealer {
   Slots slotsB;
 };
 
-void sealInTurn(Pve& pve, const Slots& slots, Name nextStep) {
+void sealInTurn(Pve& pve, const Slots& slots, StepName nextStep) {
   castSeal(pve, kBoss, "skilla", slots, 3);
   pve.RegEventDelayCustom(10, nextStep);
 }
 
-/// Defines all but his cast, which starts with "Delay_1". Returns the fight's table.
+/// Defines all but his cast, which starts with `kCast`. Returns the fight's table.
 StageTable& defineSealer(StageScript& script, const Sealer& sealer) {
   StageTable& entry = script.table(init_script);
   entry.on(Enter, [&sealer](Pve& pve) {
@@ -40,19 +48,20 @@ StageTable& defineSealer(StageScript& script, const Sealer& sealer) {
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [&sealer](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    pve.RegEventDelayCustom(sealer.firstCastAt, "Delay_1");
+    pve.RegEventDelayCustom(sealer.firstCastAt, kCast);
   });
   defineBatchSteps(fight, sealer.byBatch);
-  defineEntranceBanner(fight, "boss1In");
-  fight.on("boss1In", [&sealer](Pve& pve) {
+  defineEntranceBanner(fight, kWalkIn);
+  fight.on(kWalkIn, [&sealer](Pve& pve) {
     sendDownPath(pve, kBoss, sealer.path);
     pve.Shout(kBoss, "且看我的吧", 35, -40);
-    pve.RegEventDelayCustom(10, "fengyinA");
-    pve.RegEventDelayCustom(2, "boss1Remove");
+    // The later step is armed first, as it is meant to be.
+    pve.RegEventDelayCustom(10, kSealA);
+    pve.RegEventDelayCustom(2, kWalkOn);
   });
-  fight.on("boss1Remove", [](Pve& pve) { pve.ResumeWalk(kBoss); });
-  whileAlive(fight, kBoss, "fengyinA", [&sealer](Pve& pve) { sealInTurn(pve, sealer.slotsA, "fengyinB"); });
-  whileAlive(fight, kBoss, "fengyinB", [&sealer](Pve& pve) { sealInTurn(pve, sealer.slotsB, "fengyinA"); });
+  fight.on(kWalkOn, [](Pve& pve) { pve.ResumeWalk(kBoss); });
+  whileAlive(fight, kBoss, kSealA, [&sealer](Pve& pve) { sealInTurn(pve, sealer.slotsA, kSealB); });
+  whileAlive(fight, kBoss, kSealB, [&sealer](Pve& pve) { sealInTurn(pve, sealer.slotsB, kSealA); });
   defineWrapUp(fight, WrapUp::ShakeAndClearLater);
   return fight;
 }
@@ -61,7 +70,7 @@ constexpr Sealer kEndlessCaster{
     .npcId = 200130599,
     .point = {375, 1025},
     .firstCastAt = 5,
-    .byBatch = {{5, 25, "BossComeOn"}},
+    .byBatch = {{5, 25, kBossComeOn}},
     .path = 2,
     .slotsA = {2, 3, 5, 7},
     .slotsB = {1, 4, 6},
@@ -70,13 +79,13 @@ constexpr Sealer kEndlessCaster{
 // His casts are meant to go on after his death.
 void defineEndlessCaster(StageScript& script) {
   StageTable& fight = defineSealer(script, kEndlessCaster);
-  fight.on("Delay_1", [](Pve& pve) {
+  fight.on(kCast, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skilla");
-    pve.RegEventDelayCustom(0.5, "Delay_2");
+    pve.RegEventDelayCustom(0.5, kCastHit);
   });
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kCastHit, [](Pve& pve) {
     aimActAndCast(pve, kBoss, "skilla", kHaste3024);
-    pve.RegEventDelayCustom(30, "Delay_1");
+    pve.RegEventDelayCustom(30, kCast);
   });
 }
 
@@ -84,7 +93,7 @@ constexpr Sealer kBatchCaster{
     .npcId = 200190599,
     .point = {310, 1025},
     .firstCastAt = 10,
-    .byBatch = {{2, 10, "Delay_1"}, {3, 10, "Delay_1"}, {4, 10, "Delay_1"}, {5, 5, "BossComeOn"}},
+    .byBatch = {{2, 10, kCast}, {3, 10, kCast}, {4, 10, kCast}, {5, 5, kBossComeOn}},
     .path = 3,
     .slotsA = {2, 4, 5, 7},
     .slotsB = {1, 3, 6},
@@ -92,11 +101,11 @@ constexpr Sealer kBatchCaster{
 
 void defineBatchCaster(StageScript& script) {
   StageTable& fight = defineSealer(script, kBatchCaster);
-  whileAlive(fight, kBoss, "Delay_1", [](Pve& pve) {
+  whileAlive(fight, kBoss, kCast, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skilla");
-    pve.RegEventDelayCustom(0.5, "Delay_2");
+    pve.RegEventDelayCustom(0.5, kCastHit);
   });
-  fight.on("Delay_2", [](Pve& pve) { castAtBoss(pve, kBoss, kHaste3024); });
+  fight.on(kCastHit, [](Pve& pve) { castAtBoss(pve, kBoss, kHaste3024); });
 }
 
 // The batch sealer casts nothing: he seals four towers after each batch, and walks after the fifth.
@@ -104,7 +113,7 @@ void defineBatchCaster(StageScript& script) {
 struct BatchSeal {
   int batch;
   double seconds;
-  Name step;
+  StepName step;
   Slots slots;
 };
 
@@ -118,6 +127,8 @@ constexpr BatchSeal kBatchSeals[] = {
     {5,       30,            "skill5", {8, 4, 1, 3}},
 };
 // clang-format on
+
+constexpr StepName kBatchSealerWalks{"boss_walk"};
 
 void defineBatchSealer(StageScript& script) {
   constexpr int kNpcId = 200160513;
@@ -137,12 +148,12 @@ void defineBatchSealer(StageScript& script) {
     for (const BatchSeal& row : kBatchSeals) {
       if (row.batch == batch) pve.RegEventDelayCustom(row.seconds, row.step);
     }
-    if (batch == 5) pve.RegEventDelayCustom(40, "boss_walk");
+    if (batch == 5) pve.RegEventDelayCustom(40, kBatchSealerWalks);
   });
   for (const BatchSeal& row : kBatchSeals) {
     whileAlive(fight, kBoss, row.step, [&row](Pve& pve) { castSeal(pve, kBoss, "skillb", row.slots, 8); });
   }
-  fight.on("boss_walk", [](Pve& pve) { release(pve, kBoss, 2); });
+  fight.on(kBatchSealerWalks, [](Pve& pve) { release(pve, kBoss, 2); });
   defineWrapUp(fight, WrapUp::ClearField);
 }
 
