@@ -1,9 +1,9 @@
 #include "battlescript/stage/boss/families.hpp"
 #include "battlescript/stage/kit/auras.hpp"
-#include "battlescript/stage/kit/boss.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
 
 namespace battlescript::stage {
 namespace {

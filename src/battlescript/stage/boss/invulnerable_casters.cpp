@@ -3,9 +3,12 @@
 #include <optional>
 
 #include "battlescript/stage/boss/families.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
 #include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
+#include "battlescript/stage/kit/seals.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
 
 namespace battlescript::stage {
 namespace {

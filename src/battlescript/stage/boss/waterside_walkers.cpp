@@ -3,6 +3,7 @@
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
 #include "battlescript/stage/kit/signs.hpp"
+#include "battlescript/stage/kit/steps.hpp"
 
 namespace battlescript::stage {
 namespace {

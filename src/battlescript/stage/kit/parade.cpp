@@ -18,7 +18,7 @@ struct Row {
   double y;
   double outward;  // the middle row stands in the gaps of the others
   double startsAfter;
-  Name startStep;
+  StepName startStep;
 };
 
 struct Column {

@@ -5,7 +5,7 @@ namespace {
 
 struct VolleyStart {
   double seconds;
-  Name step;
+  StepName step;
   Name archer;
 };
 
