@@ -33,7 +33,7 @@ void defineEntry(StageScript& script, int npcId, Point point, const ShortList<Ov
 // The five-skill caster: four shelters (3016), each followed by a blessing (3032) 10 s later, then a seal of four
 // towers, and a walk. A stage times each of these by the clock or by a batch.
 
-constexpr StepName kShelters[] = {{"boss_skill1"}, {"boss_skill2"}, {"boss_skill3"}, {"boss_skill4"}};
+constexpr StepName kShelterSteps[] = {{"boss_skill1"}, {"boss_skill2"}, {"boss_skill3"}, {"boss_skill4"}};
 constexpr StepName kSeal{"boss_skill5"};
 constexpr StepName kWalk{"bosswalk"};
 
@@ -59,7 +59,7 @@ struct FiveSkillStage {
   Point point;
   int path;
   double sealSeconds;
-  When shelters[std::size(kShelters)];
+  When shelters[std::size(kShelterSteps)];
   When seal;
   When walk;  ///< in the heralded manner, the banner's step
   Manner manner = Manner::Usual;
@@ -100,18 +100,18 @@ auto bless(Name action) {
 
 void defineUsualCasts(StageTable& fight) {
   // The first two shelters share one blessing step, as they are meant to.
-  fight.on(kShelters[0], shelter("skillb", kBless2));
-  fight.on(kShelters[1], shelter("skillb", kBless2));
-  fight.on(kShelters[2], shelter("skillb", kBless3));
-  fight.on(kShelters[3], shelter("skillb", kBless4));
+  fight.on(kShelterSteps[0], shelter("skillb", kBless2));
+  fight.on(kShelterSteps[1], shelter("skillb", kBless2));
+  fight.on(kShelterSteps[2], shelter("skillb", kBless3));
+  fight.on(kShelterSteps[3], shelter("skillb", kBless4));
   for (const StepName step : {kBless2, kBless3, kBless4}) fight.on(step, bless("skilla"));
 }
 
 void defineHeraldedCasts(StageTable& fight) {
-  whileAlive(fight, kBoss, kShelters[0], shelter("skillA_2", kBless1));
-  whileAlive(fight, kBoss, kShelters[1], shelter("skillA_2", kBless2));
-  fight.on(kShelters[2], shelter("skillA_2", kBless3));
-  fight.on(kShelters[3], shelter("skillA_2", kBless4));
+  whileAlive(fight, kBoss, kShelterSteps[0], shelter("skillA_2", kBless1));
+  whileAlive(fight, kBoss, kShelterSteps[1], shelter("skillA_2", kBless2));
+  fight.on(kShelterSteps[2], shelter("skillA_2", kBless3));
+  fight.on(kShelterSteps[3], shelter("skillA_2", kBless4));
   for (const StepName step : {kBless1, kBless2, kBless3, kBless4}) fight.on(step, bless("skillA_2"));
 }
 
@@ -134,12 +134,12 @@ void defineFiveSkills(StageScript& script, const FiveSkillStage& stage) {
   fight.on(Enter, [&stage, walk](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
     armIf(pve, 0, stage.walk, walk);
-    for (std::size_t i = 0; i < std::size(kShelters); ++i) armIf(pve, 0, stage.shelters[i], kShelters[i]);
+    for (std::size_t i = 0; i < std::size(kShelterSteps); ++i) armIf(pve, 0, stage.shelters[i], kShelterSteps[i]);
     armIf(pve, 0, stage.seal, kSeal);
   });
   if (timesByBatch(stage)) {
     fight.on(onRoundBatchStart, [&stage, walk](Pve& pve, int /*round*/, int batch) {
-      for (std::size_t i = 0; i < std::size(kShelters); ++i) armIf(pve, batch, stage.shelters[i], kShelters[i]);
+      for (std::size_t i = 0; i < std::size(kShelterSteps); ++i) armIf(pve, batch, stage.shelters[i], kShelterSteps[i]);
       armIf(pve, batch, stage.seal, kSeal);
       armIf(pve, batch, stage.walk, walk);
     });
@@ -168,11 +168,11 @@ void defineAlternating(StageScript& script) {
   // Each step arms the next, and from the first shelter on the two skills take turns every 45 s. His walk arms his
   // seal, the only step that asks whether he lives.
   static constexpr StepName kWindUp{"Delay_1"};
-  static constexpr StepName kFirstBlessing{"Delay_2"};
-  static constexpr StepName kShelter{"Delay_3"};
-  static constexpr StepName kBlessing{"Delay_4"};
-  static constexpr StepName kShelterAgain{"Delay_5"};
-  static constexpr StepName kBlessingAgain{"Delay_6"};
+  static constexpr StepName kCastFirstBlessing{"Delay_2"};
+  static constexpr StepName kCastShelter{"Delay_3"};
+  static constexpr StepName kCastBlessing{"Delay_4"};
+  static constexpr StepName kCastShelterAgain{"Delay_5"};
+  static constexpr StepName kCastBlessingAgain{"Delay_6"};
   static constexpr StepName kSealOnHisWay{"Delay_7"};
   defineEntry(script, 200070512, {320, 1040}, {kRain, kClouds});
 
@@ -184,25 +184,25 @@ void defineAlternating(StageScript& script) {
   });
   fight.on(kWindUp, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skill_2");
-    pve.RegEventDelayCustom(0.5, kFirstBlessing);
+    pve.RegEventDelayCustom(0.5, kCastFirstBlessing);
   });
-  fight.on(kFirstBlessing, [](Pve& pve) {
+  fight.on(kCastFirstBlessing, [](Pve& pve) {
     castAtBoss(pve, kBoss, kBlessing3032);
-    pve.RegEventDelayCustom(40, kShelter);
+    pve.RegEventDelayCustom(40, kCastShelter);
   });
-  fight.on(kShelter, [](Pve& pve) {
+  fight.on(kCastShelter, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skill_1", kShelter3016);
-    pve.RegEventDelayCustom(45, kBlessing);
+    pve.RegEventDelayCustom(45, kCastBlessing);
   });
-  for (const StepName step : {kBlessing, kBlessingAgain}) {
+  for (const StepName step : {kCastBlessing, kCastBlessingAgain}) {
     fight.on(step, [](Pve& pve) {
       actAimAndCast(pve, kBoss, "skill_2", kBlessing3032);
-      pve.RegEventDelayCustom(45, kShelterAgain);
+      pve.RegEventDelayCustom(45, kCastShelterAgain);
     });
   }
-  fight.on(kShelterAgain, [](Pve& pve) {
+  fight.on(kCastShelterAgain, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skill_1", kShelter3016);
-    pve.RegEventDelayCustom(45, kBlessingAgain);
+    pve.RegEventDelayCustom(45, kCastBlessingAgain);
   });
 
   fight.on(kWalk, [](Pve& pve) {
@@ -218,11 +218,11 @@ void defineAlternating(StageScript& script) {
 void defineSkillChain(StageScript& script) {
   // Each step arms the next, and his walk arms his shelter once more. None asks whether he lives.
   static constexpr StepName kWindUp{"Delay_1"};
-  static constexpr StepName kOpening{"Delay_2"};
-  static constexpr StepName kOpeningAgain{"Delay_3"};
-  static constexpr StepName kBlessing{"Delay_4"};
-  static constexpr StepName kShelter{"Delay_5"};
-  static constexpr StepName kLastShelter{"Delay_6"};
+  static constexpr StepName kCastOpening{"Delay_2"};
+  static constexpr StepName kCastOpeningAgain{"Delay_3"};
+  static constexpr StepName kCastBlessing{"Delay_4"};
+  static constexpr StepName kCastShelter{"Delay_5"};
+  static constexpr StepName kCastLastShelter{"Delay_6"};
   static constexpr StepName kHighSeal{"fengyin1"};
   static constexpr StepName kLowSeal{"fengyin2"};
   constexpr int kOpeningSkill = 3012;
@@ -238,30 +238,30 @@ void defineSkillChain(StageScript& script) {
   });
   fight.on(kWindUp, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skillc");
-    pve.RegEventDelayCustom(0.5, kOpening);
+    pve.RegEventDelayCustom(0.5, kCastOpening);
   });
-  fight.on(kOpening, [](Pve& pve) {
+  fight.on(kCastOpening, [](Pve& pve) {
     castAtBoss(pve, kBoss, kOpeningSkill);
-    pve.RegEventDelayCustom(35, kOpeningAgain);
+    pve.RegEventDelayCustom(35, kCastOpeningAgain);
   });
-  fight.on(kOpeningAgain, [](Pve& pve) {
+  fight.on(kCastOpeningAgain, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skilla", kOpeningSkill);
-    pve.RegEventDelayCustom(40, kBlessing);
+    pve.RegEventDelayCustom(40, kCastBlessing);
   });
-  fight.on(kBlessing, [](Pve& pve) {
+  fight.on(kCastBlessing, [](Pve& pve) {
     actAimAndCast(pve, kBoss, "skillb", kBlessing3032);
-    pve.RegEventDelayCustom(45, kShelter);
+    pve.RegEventDelayCustom(45, kCastShelter);
   });
-  fight.on(kShelter, [](Pve& pve) {
+  fight.on(kCastShelter, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016);
-    pve.RegEventDelayCustom(50, kLastShelter);
+    pve.RegEventDelayCustom(50, kCastLastShelter);
   });
-  fight.on(kLastShelter, [](Pve& pve) { actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016); });
+  fight.on(kCastLastShelter, [](Pve& pve) { actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016); });
 
   // On his way he goes through the last two steps once more.
   fight.on(kWalk, [](Pve& pve) {
     release(pve, kBoss, 2);
-    pve.RegEventDelayCustom(10, kShelter);
+    pve.RegEventDelayCustom(10, kCastShelter);
   });
   defineLineSteps(fight, kSealLines);
   fight.on(kHighSeal, [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 2); });

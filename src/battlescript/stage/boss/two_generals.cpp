@@ -64,7 +64,7 @@ constexpr StepName kFirstWalksOn{"boss1Remove"};
 constexpr StepName kSummonsStop{"Delay_7"};
 constexpr StepName kSummonsWindUp{"Delay_8"};
 constexpr StepName kSummons{"Delay_9"};
-constexpr StepName kHaste{"Delay_10"};
+constexpr StepName kHasteWindUp{"Delay_10"};
 constexpr StepName kHasteHit{"Delay_11"};
 
 // His second life: a seal as he falls, and once he is back a change of music and backdrop, and seals in rotation, each
@@ -162,16 +162,16 @@ void defineFirstGeneral(StageTable& fight) {
     pve.RegEventDelayCustom(0, kSecondWalksOn);
     summon(pve, kFirstGeneral, {.soldier = kSummonedType, .rightFlank = kSummonedType});
     pve.RegEventDelayCustom(0, kFirstWalksOn);
-    pve.RegEventDelayCustom(10, kHaste);
+    pve.RegEventDelayCustom(10, kHasteWindUp);
   });
-  whileAlive(fight, kFirstGeneral, kHaste, [](Pve& pve) {
+  whileAlive(fight, kFirstGeneral, kHasteWindUp, [](Pve& pve) {
     pve.PlaySkillActionSpeedUp(kFirstGeneral);
     pve.Shout(kFirstGeneral, kHasteCry, 0, 0);
     pve.RegEventDelayCustom(1, kHasteHit);
   });
   whileAlive(fight, kFirstGeneral, kHasteHit, [](Pve& pve) {
     castAtBoss(pve, kFirstGeneral, kHaste3024);
-    pve.RegEventDelayCustom(10, kHaste);
+    pve.RegEventDelayCustom(10, kHasteWindUp);
   });
 }
 
