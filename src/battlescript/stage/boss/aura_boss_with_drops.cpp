@@ -87,6 +87,7 @@ void walkOn(Pve& pve) { pve.ResumeWalk(kBoss); }
 void defineEntrance(StageTable& fight) {
   defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = kBossComeOn}});
   defineEntranceBanner(fight, kEntrance);
+  // His entrance does not ask whether he lives: he cannot be hurt before it.
   fight.on(kEntrance, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "quantao");
     pve.RegEventDelayCustom(2.3, kWalkIn);

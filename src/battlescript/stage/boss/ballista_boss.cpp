@@ -33,6 +33,7 @@ void define(StageScript& script) {
   fight.on(onRoundBatchStart, [](Pve& pve, int round, int batch) {
     if (round == 1 && batch == 25) pve.RegEventDelayCustom(2, kWalk);
   });
+  // Unguarded, as it is meant to be: a path and a timer for a dead boss do nothing more.
   fight.on(kWalk, [](Pve& pve) {
     pve.MoveEnemyByPath(kBoss, 28);
     pve.RegEventDelayCustom(5, kStandingCast);

@@ -136,6 +136,7 @@ void defineBanner(StageScript& script) {
     pve.PlayCustomAction(kBoss, "skillb");
     pve.RegEventDelayCustom(1.6, kBuffHandedOut);
   });
+  // Unguarded, as it is meant to be: on a dead boss the buff does nothing. He cannot be hurt before his walk.
   fight.on(kBuffHandedOut, [](Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); });
   defineEntranceBanner(fight, kComeOn);
   fight.on(kComeOn, [](Pve& pve) {

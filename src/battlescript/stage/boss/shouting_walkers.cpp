@@ -13,7 +13,8 @@ namespace battlescript::stage {
 namespace {
 
 // Bosses who only walk and shout. Each comes onto the map after the banner, stops once or twice for a shout, and can
-// be hurt once his first stop is over. A stop that finds him dead ends his timetable; nothing else answers his death.
+// be hurt once his first stop is over. A stop that finds him dead ends his timetable; the steps that walk him on do not
+// ask, as they are meant not to, and nothing else answers his death.
 
 constexpr Name kBoss = "boss";
 constexpr Name kGeneral = "dj";
@@ -173,6 +174,7 @@ void defineBridgeGeneral(StageScript& script, const Walker& stage) {
       defineFight(script, stage.npcId,
                   {.boss = kGeneral, .bannerAt = 52, .createdAt = 56, .point = {325, 910}, .path = 1, .walksFor = 1.5});
   defineFirstStop(fight, kGeneral, {.shout = {"众将听令，给我冲！", {0, 100}}, .standsFor = 1, .walksOnFor = 15});
+  // His second stop asks only when he shouts, as it is meant to.
   fight.on(kStep4, [](Pve& pve) {
     pve.PauseWalk(kGeneral);
     pve.RegEventDelayCustom(2, kStep5);

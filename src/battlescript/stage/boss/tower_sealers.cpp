@@ -57,6 +57,8 @@ StageTable& defineSealer(StageScript& script, const Sealer& sealer) {
   });
   defineBatchSteps(fight, sealer.byBatch);
   defineEntranceBanner(fight, kWalkIn);
+  // Neither step of his walk asks whether he lives: he cannot be hurt before it, and walking on does nothing to a
+  // dead boss.
   fight.on(kWalkIn, [&sealer](Pve& pve) {
     sendDownPath(pve, kBoss, sealer.path);
     pve.Shout(kBoss, "且看我的吧", 35, -40);
@@ -110,6 +112,7 @@ void defineBatchCaster(StageScript& script) {
     pve.PlayCustomAction(kBoss, "skilla");
     pve.RegEventDelayCustom(0.5, kCastHit);
   });
+  // Unguarded, as it is meant to be: if he has fallen, the haste lands where he died.
   fight.on(kCastHit, [](Pve& pve) { castAtBoss(pve, kBoss, kHaste3024); });
 }
 

@@ -119,6 +119,7 @@ void defineWaves(StageTable& fight) {
   whileAlive(fight, kFirstGeneral, kWaveHasteHit, [](Pve& pve) { castAtBoss(pve, kFirstGeneral, kHaste3024); });
 }
 
+// Neither entrance asks whether its general lives: he cannot be hurt before it.
 void defineSecondGeneral(StageTable& fight) {
   fight.on(kSecondComesIn, [](Pve& pve) {
     sendDownPath(pve, kSecondGeneral, kPath);

@@ -83,7 +83,8 @@ void defineLake(StageScript& script, const LakeStage& stage) {
   });
 }
 
-// At the rapids. He shouts first on the move, and can be hurt from 53 s on.
+// At the rapids. He shouts first on the move, and can be hurt from 53 s on. Only his shouts ask whether he lives, as
+// it is meant to be.
 
 constexpr Name kRapidsBoss = "msds";
 
