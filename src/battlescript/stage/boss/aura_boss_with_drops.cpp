@@ -62,16 +62,16 @@ struct DropStep {
 // clang-format off
 constexpr DropStep kDropSteps[] = {
     // step                     drops            wait
-    {{"Delay_BossAddEnemy1"},  kOneInTheMiddle, 0.33},
-    {{"Delay_BossAddEnemy2"},  kTwoAtTheSides,  0.67},
-    {{"Delay_BossAddEnemy3"},  kOneInTheMiddle, 0.33},
-    {{"Delay_BossAddEnemy4"},  kTwoAtTheSides,  0.67},
-    {{"Delay_BossAddEnemy5"},  kOneInTheMiddle, 0.33},
-    {{"Delay_BossAddEnemy6"},  kTwoAtTheSides,  0.67},
-    {{"Delay_BossAddEnemy7"},  kOneInTheMiddle, 0.33},
-    {{"Delay_BossAddEnemy8"},  kTwoAtTheSides,  0.67},
-    {{"Delay_BossAddEnemy9"},  kOneInTheMiddle, 0.33},
-    {{"Delay_BossAddEnemy10"}, kTwoAtTheSides,  0},
+    {StepName{"Delay_BossAddEnemy1"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy2"},  kTwoAtTheSides,  0.67},
+    {StepName{"Delay_BossAddEnemy3"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy4"},  kTwoAtTheSides,  0.67},
+    {StepName{"Delay_BossAddEnemy5"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy6"},  kTwoAtTheSides,  0.67},
+    {StepName{"Delay_BossAddEnemy7"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy8"},  kTwoAtTheSides,  0.67},
+    {StepName{"Delay_BossAddEnemy9"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy10"}, kTwoAtTheSides,  0},
 };
 // clang-format on
 

@@ -72,11 +72,11 @@ constexpr HeldStage kHeldStages[] = {
      .point = {380, 1025},
      .shout = "需我亲自出马！",
      .log = kEmberLog,
-     .seals = {{25, "skill1", {1, 2, 4, 7}},
-               {65, "skill2", {1, 5, 3, 8}},
-               {105, "skill3", {2, 3, 4, 8}},
-               {145, "skill4", {3, 4, 5, 8}},
-               {185, "skill5", {1, 3, 4, 8}}}},
+     .seals = {{25, StepName{"skill1"}, {1, 2, 4, 7}},
+               {65, StepName{"skill2"}, {1, 5, 3, 8}},
+               {105, StepName{"skill3"}, {2, 3, 4, 8}},
+               {145, StepName{"skill4"}, {3, 4, 5, 8}},
+               {185, StepName{"skill5"}, {1, 3, 4, 8}}}},
 };
 
 void defineHeld(StageScript& script, const HeldStage& stage) {

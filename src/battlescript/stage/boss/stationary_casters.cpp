@@ -33,7 +33,8 @@ void defineEntry(StageScript& script, int npcId, Point point, const ShortList<Ov
 // The five-skill caster: four shelters (3016), each followed by a blessing (3032) 10 s later, then a seal of four
 // towers, and a walk. A stage times each of these by the clock or by a batch.
 
-constexpr StepName kShelterSteps[] = {{"boss_skill1"}, {"boss_skill2"}, {"boss_skill3"}, {"boss_skill4"}};
+constexpr StepName kShelterSteps[] = {StepName{"boss_skill1"}, StepName{"boss_skill2"}, StepName{"boss_skill3"},
+                                      StepName{"boss_skill4"}};
 constexpr StepName kSeal{"boss_skill5"};
 constexpr StepName kWalk{"bosswalk"};
 

@@ -127,12 +127,12 @@ struct BatchSeal {
 
 // clang-format off
 constexpr BatchSeal kBatchSeals[] = {
-    // batch  seconds after  step      slots
-    {1,       30,            "skill1", {1, 2, 4, 7}},
-    {2,       30,            "skill2", {8, 5, 1, 3}},
-    {3,       25,            "skill3", {8, 4, 2, 3}},
-    {4,       20,            "skill4", {8, 5, 4, 3}},
-    {5,       30,            "skill5", {8, 4, 1, 3}},
+    // batch  seconds after  step                slots
+    {1,       30,            StepName{"skill1"}, {1, 2, 4, 7}},
+    {2,       30,            StepName{"skill2"}, {8, 5, 1, 3}},
+    {3,       25,            StepName{"skill3"}, {8, 4, 2, 3}},
+    {4,       20,            StepName{"skill4"}, {8, 5, 4, 3}},
+    {5,       30,            StepName{"skill5"}, {8, 4, 1, 3}},
 };
 // clang-format on
 

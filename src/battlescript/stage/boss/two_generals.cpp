@@ -53,8 +53,8 @@ struct SpellTurn {
 // clang-format off
 constexpr SpellTurn kSecondGeneralsTurns[] = {
     // spell         wind-up     cast
-    {kSpeedUpSpell,  {"Delay_1"}, {"Delay_2"}},
-    {kHealingSpell,  {"Delay_3"}, {"Delay_4"}},
+    {kSpeedUpSpell,  StepName{"Delay_1"}, StepName{"Delay_2"}},
+    {kHealingSpell,  StepName{"Delay_3"}, StepName{"Delay_4"}},
 };
 // clang-format on
 
@@ -81,11 +81,11 @@ struct RotatingSeal {
 // clang-format off
 constexpr RotatingSeal kRotatingSeals[] = {
     // step         slot
-    {{"Delay_q"},   4},
-    {{"Delay_w"},   1},
-    {{"Delay_e"},   2},
-    {{"Delay_r"},   3},
-    {{"Delay_t"},   5},
+    {StepName{"Delay_q"},   4},
+    {StepName{"Delay_w"},   1},
+    {StepName{"Delay_e"},   2},
+    {StepName{"Delay_r"},   3},
+    {StepName{"Delay_t"},   5},
 };
 // clang-format on
 
