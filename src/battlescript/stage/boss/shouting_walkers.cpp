@@ -19,13 +19,13 @@ namespace {
 constexpr Name kBoss = "boss";
 constexpr Name kGeneral = "dj";
 
-// The steps of a timetable, by their place in it. Each is armed in one place and handled in another.
-constexpr StepName kStep1{"Delay_1"};
-constexpr StepName kStep2{"Delay_2"};
-constexpr StepName kStep3{"Delay_3"};
-constexpr StepName kStep4{"Delay_4"};
-constexpr StepName kStep5{"Delay_5"};
-constexpr StepName kStep6{"Delay_6"};
+// The steps of a timetable, in its order. The bridge general stands before he shouts, and so has one more.
+constexpr StepName kCreate{"Delay_1"};
+constexpr StepName kFirstStop{"Delay_2"};
+constexpr StepName kFirstWalkOn{"Delay_3"};
+constexpr StepName kSecondStop{"Delay_4"};
+constexpr StepName kAfterSecondStop{"Delay_5"};
+constexpr StepName kLastWalkOn{"Delay_6"};
 
 struct Walker {
   Name id;
@@ -39,20 +39,20 @@ struct Entrance {
   double createdAt;
   Point point;
   int path;
-  double walksFor;  ///< from his load to his first stop, `kStep2`
+  double walksFor;  ///< from his load to his first stop, `kFirstStop`
 };
 
 void armEntrance(Pve& pve, const Entrance& entrance) {
   armTimedBanner(pve, entrance.bannerAt);
-  pve.RegEventDelayCustom(entrance.createdAt, kStep1);
+  pve.RegEventDelayCustom(entrance.createdAt, kCreate);
 }
 
 void defineEntrance(StageTable& fight, int npcId, const Entrance& entrance) {
   defineTimedBanner(fight, entrance.bannerLayer);
-  fight.on(kStep1, [npcId, entrance](Pve& pve) { createBoss(pve, npcId, entrance.boss, entrance.point); });
+  fight.on(kCreate, [npcId, entrance](Pve& pve) { createBoss(pve, npcId, entrance.boss, entrance.point); });
   onLoaded(fight, entrance.boss, [entrance](Pve& pve) {
     pve.MoveEnemyByPath(entrance.boss, entrance.path);
-    pve.RegEventDelayCustom(entrance.walksFor, kStep2);
+    pve.RegEventDelayCustom(entrance.walksFor, kFirstStop);
   });
 }
 
@@ -67,27 +67,27 @@ StageTable& defineFight(StageScript& script, int npcId, const Entrance& entrance
 struct FirstStop {
   MapShout shout;
   double standsFor = 1.5;
-  std::optional<double> walksOnFor;  ///< to his second stop, `kStep4`
+  std::optional<double> walksOnFor;  ///< to his second stop, `kSecondStop`
 };
 
 void defineFirstStop(StageTable& fight, Name boss, const FirstStop& stop) {
-  whileAlive(fight, boss, kStep2, [boss, stop](Pve& pve) {
+  whileAlive(fight, boss, kFirstStop, [boss, stop](Pve& pve) {
     stopAndShout(pve, boss, stop.shout);
-    pve.RegEventDelayCustom(stop.standsFor, kStep3);
+    pve.RegEventDelayCustom(stop.standsFor, kFirstWalkOn);
   });
-  fight.on(kStep3, [boss, stop](Pve& pve) {
+  fight.on(kFirstWalkOn, [boss, stop](Pve& pve) {
     pve.ResumeWalk(boss);
     pve.MakeDestructible(boss);
-    if (stop.walksOnFor) pve.RegEventDelayCustom(*stop.walksOnFor, kStep4);
+    if (stop.walksOnFor) pve.RegEventDelayCustom(*stop.walksOnFor, kSecondStop);
   });
 }
 
 void defineSecondStop(StageTable& fight, Name boss, const MapShout& shout) {
-  whileAlive(fight, boss, kStep4, [boss, shout](Pve& pve) {
+  whileAlive(fight, boss, kSecondStop, [boss, shout](Pve& pve) {
     stopAndShout(pve, boss, shout);
-    pve.RegEventDelayCustom(1, kStep5);
+    pve.RegEventDelayCustom(1, kAfterSecondStop);
   });
-  fight.on(kStep5, [boss](Pve& pve) { pve.ResumeWalk(boss); });
+  fight.on(kAfterSecondStop, [boss](Pve& pve) { pve.ResumeWalk(boss); });
 }
 
 // The witch doctor, who is previewed only when the fight starts.
@@ -119,12 +119,12 @@ void defineVanguard(StageScript& script, const Walker& stage) {
   StageTable& fight =
       defineFight(script, stage.npcId,
                   {.boss = kBoss, .bannerAt = 30, .createdAt = 34, .point = {240, 1080}, .path = 1, .walksFor = 8.5});
-  whileAlive(fight, kBoss, kStep2, [](Pve& pve) {
+  whileAlive(fight, kBoss, kFirstStop, [](Pve& pve) {
     stopAndShout(pve, kBoss, {"我来顶住，大家冲！"});
     pve.MakeDestructible(kBoss);
-    pve.RegEventDelayCustom(1.5, kStep3);
+    pve.RegEventDelayCustom(1.5, kFirstWalkOn);
   });
-  fight.on(kStep3, [](Pve& pve) { pve.ResumeWalk(kBoss); });
+  fight.on(kFirstWalkOn, [](Pve& pve) { pve.ResumeWalk(kBoss); });
 }
 
 // The sorcerer on the lava.
@@ -175,15 +175,15 @@ void defineBridgeGeneral(StageScript& script, const Walker& stage) {
                   {.boss = kGeneral, .bannerAt = 52, .createdAt = 56, .point = {325, 910}, .path = 1, .walksFor = 1.5});
   defineFirstStop(fight, kGeneral, {.shout = {"众将听令，给我冲！", {0, 100}}, .standsFor = 1, .walksOnFor = 15});
   // His second stop asks only when he shouts, as it is meant to.
-  fight.on(kStep4, [](Pve& pve) {
+  fight.on(kSecondStop, [](Pve& pve) {
     pve.PauseWalk(kGeneral);
-    pve.RegEventDelayCustom(2, kStep5);
+    pve.RegEventDelayCustom(2, kAfterSecondStop);
   });
-  whileAlive(fight, kGeneral, kStep5, [](Pve& pve) {
+  whileAlive(fight, kGeneral, kAfterSecondStop, [](Pve& pve) {
     shoutAtBoss(pve, kGeneral, {"后退者斩！", {0, 100}});
-    pve.RegEventDelayCustom(2, kStep6);
+    pve.RegEventDelayCustom(2, kLastWalkOn);
   });
-  fight.on(kStep6, [](Pve& pve) { pve.ResumeWalk(kGeneral); });
+  fight.on(kLastWalkOn, [](Pve& pve) { pve.ResumeWalk(kGeneral); });
   defineGatedEnd(script);
 }
 

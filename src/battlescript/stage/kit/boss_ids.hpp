@@ -11,7 +11,7 @@ inline constexpr int kHaste3024 = 3024;
 inline constexpr int kArmyBuff = 22;  ///< what a boss hands out after his action "skillb"
 
 inline constexpr int kCastSound = 10502;
-inline constexpr int kHasteSound = 10504;  ///< with the haste-casting action, before a cast of `kHaste3024`
+inline constexpr int kHasteSound = 10504;  ///< as a boss hastes or charges his army
 inline constexpr int kSealSound = 10507;
 inline constexpr int kGreatSkillSound = 21010;
 inline constexpr int kGreatRoarSound = 21014;  ///< at a boss's last health, and at his rebirth
