@@ -72,7 +72,7 @@ struct FirstStop {
 
 void defineFirstStop(StageTable& fight, Name boss, const FirstStop& stop) {
   whileAlive(fight, boss, kFirstStop, [boss, stop](Pve& pve) {
-    stopAndShout(pve, boss, stop.shout);
+    aimStopAndShout(pve, boss, stop.shout);
     pve.RegEventDelayCustom(stop.standsFor, kFirstWalkOn);
   });
   fight.on(kFirstWalkOn, [boss, stop](Pve& pve) {
@@ -84,7 +84,7 @@ void defineFirstStop(StageTable& fight, Name boss, const FirstStop& stop) {
 
 void defineSecondStop(StageTable& fight, Name boss, const MapShout& shout) {
   whileAlive(fight, boss, kSecondStop, [boss, shout](Pve& pve) {
-    stopAndShout(pve, boss, shout);
+    aimStopAndShout(pve, boss, shout);
     pve.RegEventDelayCustom(1, kAfterSecondStop);
   });
   fight.on(kAfterSecondStop, [boss](Pve& pve) { pve.ResumeWalk(boss); });
@@ -120,7 +120,7 @@ void defineVanguard(StageScript& script, const Walker& stage) {
       defineFight(script, stage.npcId,
                   {.boss = kBoss, .bannerAt = 30, .createdAt = 34, .point = {240, 1080}, .path = 1, .walksFor = 8.5});
   whileAlive(fight, kBoss, kFirstStop, [](Pve& pve) {
-    stopAndShout(pve, kBoss, {"我来顶住，大家冲！"});
+    aimStopAndShout(pve, kBoss, {"我来顶住，大家冲！"});
     pve.MakeDestructible(kBoss);
     pve.RegEventDelayCustom(1.5, kFirstWalkOn);
   });

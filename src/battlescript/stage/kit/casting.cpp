@@ -72,7 +72,7 @@ void castSeal(Pve& pve, Name boss, Name action, const Slots& slots, double secon
 
 void shoutAtBoss(Pve& pve, Name boss, const MapShout& shout) { shoutAt(pve, pve.getEnemyPos(boss), shout); }
 
-void stopAndShout(Pve& pve, Name boss, const MapShout& shout) {
+void aimStopAndShout(Pve& pve, Name boss, const MapShout& shout) {
   const Point point = pve.getEnemyPos(boss);
   pve.PauseWalk(boss);
   shoutAt(pve, point, shout);

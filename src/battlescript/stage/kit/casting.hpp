@@ -80,7 +80,7 @@ struct MapShout {
 /// Reads the boss's point and shouts there.
 void shoutAtBoss(Pve& pve, Name boss, const MapShout& shout);
 
-/// Reads the boss's point, holds him, and shouts there.
-void stopAndShout(Pve& pve, Name boss, const MapShout& shout);
+/// Reads the boss's point, then holds him, then shouts at the point read.
+void aimStopAndShout(Pve& pve, Name boss, const MapShout& shout);
 
 }  // namespace battlescript::stage
