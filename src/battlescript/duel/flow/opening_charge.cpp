@@ -18,6 +18,7 @@ constexpr double kLeftBehindX = -400;
 constexpr double kEnemyStartX = 856;
 constexpr double kOwnPostX = 240;
 constexpr double kEnemyPostX = 400;
+constexpr double kEnemyLeaderHalfwayX = 570;
 
 void takeStartPoints(Pvp& pvp) {
   for (const Lane lane : kLanes) {
@@ -49,7 +50,9 @@ void teammatesFallBehind(Pvp& pvp, Lane) {
   for (const Lane lane : {kUp, kDown}) pvp.heroMoveTo(lane, kOwnSide, 1, {kLeftBehindX, rowOf(lane)});
 }
 
-void enemyLeaderAppears(Pvp& pvp, Lane lane) { pvp.heroMoveTo(lane, kEnemySide, 0.33, {570, rowOf(lane)}); }
+void enemyLeaderAppears(Pvp& pvp, Lane lane) {
+  pvp.heroMoveTo(lane, kEnemySide, 0.33, {kEnemyLeaderHalfwayX, rowOf(lane)});
+}
 void enemyLeaderRuns(Pvp& pvp, Lane lane) { pvp.heroMoveTo(lane, kEnemySide, 0.33, {kEnemyPostX, rowOf(lane)}); }
 void enemyRuns(Pvp& pvp, Lane lane) { pvp.heroMoveTo(lane, kEnemySide, 0.67, {kEnemyPostX, rowOf(lane)}); }
 
@@ -58,6 +61,7 @@ void clash(Pvp& pvp, Lane lane) {
   if (!bothSidesHold(pvp, lane)) return;
   for (const bool side : kOwnThenEnemy) pvp.heroSetAnimation(lane, side, "knife_fight2", false);
   for (const bool side : kOwnThenEnemy) pvp.heroYanSetAnimation(lane, side, "knife_fight", false);
+  // Meant: on the middle lane the enemy is marked fighting first, on the others the own hero.
   const bool first = lane == kMid ? kEnemySide : kOwnSide;
   pvp.heroSetFight(lane, first, true);
   pvp.heroSetFight(lane, !first, true);
@@ -79,7 +83,8 @@ struct Beat {
   Lane lane = kMid;
 };
 
-// Meant: in the order in which they are armed, not in time order. Among beats that fall due together it decides.
+// Meant: in the order in which the charge arms them, not in time order, for the host sees them armed in this order.
+// The times are after the charge begins. At 1 s "mid_run" runs before "teammate_move", as it is armed first.
 // clang-format off
 constexpr Beat kBeats[] = {
     // time  timer               what happens         lane

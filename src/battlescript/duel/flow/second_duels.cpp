@@ -32,7 +32,7 @@ struct Retreat {
   double seconds;
 };
 
-constexpr Retreat kLeaderRetreats{kEnemyLeader, PVP_HERO_PLACE_MID, 0.16};
+constexpr Retreat kLeaderRetreat{kEnemyLeader, PVP_HERO_PLACE_MID, 0.16};
 
 void addHeroes(Pvp& pvp, bool side, Roster heroes) {
   for (const int hero : heroes) pvp.addHeroBeforFight(side, hero, 0);
@@ -81,7 +81,7 @@ constexpr int kChampionsClosingTalk = 5;
 constexpr int kEnemySkillTalk = 6;
 
 void defineChampions(DuelScript& script) {
-  bool& switched = script.keep(false);
+  bool& switched = script.keep(false);  // the scripts' bDo: set once, when the switch begins
 
   script.table(beforInit).on(Enter, [](Pvp& pvp) {
     pvp.clearHeroBeforFight(kOwnSide);
@@ -109,7 +109,7 @@ void defineChampions(DuelScript& script) {
     pvp.cleanSence();
     pvp.setPvpType(kChampionsDuelType);
     bringInPreloads(pvp, kOwnChampion, kEnemyChampion);
-    place(pvp, kLeaderRetreats);
+    place(pvp, kLeaderRetreat);
     pvp.setHeroVisibleByNum(kOwnHero, true);
     pvp.setHeroVisibleByNum(kEnemyLeader, true);
     pvp.RegEventDelayCustom(2, kChange2);
@@ -122,7 +122,7 @@ void defineChampions(DuelScript& script) {
   DuelTable& second = script.table(startFightTwo);
   second.on(Enter, [](Pvp& pvp) {
     runIn(pvp);
-    retreat(pvp, kLeaderRetreats);
+    retreat(pvp, kLeaderRetreat);
     pvp.RegEventDelayCustom(1.2, kStartFight2);
   });
   second.on(kStartFight2, [](Pvp& pvp) {
@@ -137,14 +137,14 @@ void defineChampions(DuelScript& script) {
 
 constexpr Roster kTheOne{41117};
 constexpr Roster kTheThree{20002, 20001, 20003};
-constexpr Retreat kThreeRetreat[] = {
-    kLeaderRetreats, {kEnemyLeader + 1, PVP_HERO_PLACE_UP, 0.32}, {kEnemyLeader + 2, PVP_HERO_PLACE_DOWN, 0.32}};
+constexpr Retreat kThreeRetreats[] = {
+    kLeaderRetreat, {kEnemyLeader + 1, PVP_HERO_PLACE_UP, 0.32}, {kEnemyLeader + 2, PVP_HERO_PLACE_DOWN, 0.32}};
 constexpr int kRematchAnger = 510;
 constexpr int kRematchTalk = 10;
 constexpr int kRematchClosingTalk = 11;
 
 void showTheThree(Pvp& pvp, bool visible) {
-  for (const Retreat& enemy : kThreeRetreat) pvp.setHeroVisibleByNum(enemy.hero, visible);
+  for (const Retreat& enemy : kThreeRetreats) pvp.setHeroVisibleByNum(enemy.hero, visible);
 }
 
 void defineRematch(DuelScript& script) {
@@ -164,6 +164,7 @@ void defineRematch(DuelScript& script) {
     if (switched || type != pvpFightEventType_HeroDie || count != 1) return;
     switched = true;
     pvp.setEnd(true);
+    // Meant: the later shout is armed before the stop.
     pvp.RegEventDelayCustom(2, kShout);
     pvp.RegEventDelayCustom(0.5, kStop);
   });
@@ -177,7 +178,7 @@ void defineRematch(DuelScript& script) {
   });
   fight.on(kChange2, [](Pvp& pvp) {
     bringInPreloads(pvp, kTheOne, kTheThree);
-    for (const Retreat& enemy : kThreeRetreat) place(pvp, enemy);
+    for (const Retreat& enemy : kThreeRetreats) place(pvp, enemy);
     pvp.setHeroVisibleByNum(kOwnHero, true);
     showTheThree(pvp, false);
     pvp.resetInfo();
@@ -187,7 +188,7 @@ void defineRematch(DuelScript& script) {
   DuelTable& second = script.table(startFightTwo);
   second.on(Enter, [](Pvp& pvp) {
     runIn(pvp);
-    for (const Retreat& enemy : kThreeRetreat) retreat(pvp, enemy);
+    for (const Retreat& enemy : kThreeRetreats) retreat(pvp, enemy);
     pvp.RegEventDelayCustom(0.5, kStartFight2);
   });
   second.on(kStartFight2, [](Pvp& pvp) {

@@ -22,7 +22,7 @@ enum class Speed { AsItIs, HeldAtOne };
 
 struct Opener {
   Name id;
-  int tactic;
+  int tactic;  ///< the opener's FtId, from which its talk ids follow
   double damageRate;
   Speed speed = Speed::AsItIs;
 
@@ -48,7 +48,7 @@ constexpr Opener kOpeners[] = {
 
 void defineOpener(DuelScript& script, const Opener& opener) {
   struct Progress {
-    bool ownTalkIsOver = false;
+    bool ownTalkIsOver = false;  ///< the openers' Step: SELF_TALK until the first talk ends, then ENEMY_TALK
     double speedBefore = 1;
   };
   Progress& progress = script.keep(Progress{});

@@ -32,6 +32,7 @@ void define(DuelScript& script) {
     pvp.PauseWithOutKiller();
     runPreamble(pvp, kSkill);
     pvp.killerMoveBy(0.2, {50, 0});  // meant: to the right whichever side casts, and never back
+    // Meant: armed in this order, not in time order. At 5.45 s the flash comes before the first shake.
     arm(pvp, kSkill.effects);
     pvp.RegEventDelayCustom(1.7, kStunStep);
     arm(pvp, kSkill.shakes);

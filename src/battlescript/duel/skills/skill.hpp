@@ -19,7 +19,8 @@ enum class Preamble {
   AnimationByTimer,  ///< from the timer "skill" at 0 s, ahead of all other timers
 };
 
-/// The order in which the timers are armed after the preamble. Those that fall due together run in that order.
+/// The order in which the timers are armed after the preamble and the zoom's timer. Those that fall due together run
+/// in that order.
 enum class Arming {
   EffectsFirst,    ///< effects, shakes, (the start sound plays), sounds
   ShakesFirst,     ///< shakes, effects, (the start sound plays), sounds

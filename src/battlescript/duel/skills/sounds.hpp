@@ -50,7 +50,7 @@ inline constexpr Sound kCharge       {.at = 0.1, .id = kChargeSound,      .handl
 inline constexpr Sound kGreatCharge  {.at = 0.5, .id = kGreatChargeSound, .handler = kChargeStep};
 inline constexpr Sound kBladeDrawn   {.at = 0,   .id = kSwingSound,       .handler = "huidaoyinxiao"};
 inline constexpr Sound kTigerRoar    {.at = 0,   .id = kTigerRoarSound,   .handler = "huxiaoyinxiao"};
-inline constexpr Sound kBlessingCast     {.at = 0.2, .id = kBlessingSound,    .handler = kCastingStep};
+inline constexpr Sound kBlessingCast {.at = 0.2, .id = kBlessingSound,    .handler = kCastingStep};
 inline constexpr Sound kHeal         {.at = 1.5, .id = kHealSound,        .handler = "huixueyinxiao"};
 inline constexpr Sound kFinalHeal    {.at = 4,   .id = kFinalHealSound,   .handler = "zuizhonghuixueyinxiao"};
 // clang-format on
