@@ -127,6 +127,7 @@ void defineTutorial(StageScript& script) {
   fight.on(kAskToPickFirst, [](Pve& pve) { askForTap(pve, kPickFirst); });
   fight.on(kAskToPlayFirst, [](Pve& pve) { askForPlay(pve, kPlayFirst, kNearSpot); });
 
+  // In this order, as it is meant to be: the next step is armed before the deal, and play is locked after it.
   fight.on(kDealSecond, [](Pve& pve) {
     pve.RegEventDelayCustom(0.1, kAskToPickSecond);
     pve.setAutoRefreshCard(true);

@@ -28,13 +28,14 @@ constexpr StepName kHeroSkill{"Delay_machao_skill"};
 constexpr StepName kLuBuIsHit{"Delay_lvbu_behit"};
 constexpr StepName kLuBuRecovers{"Delay_lvbu_behit_end"};
 constexpr StepName kRisingEffect{"Delay_lvbuEffect"};
-constexpr StepName kRisingShake{"Delay_Shaky"};
-constexpr StepName kWaitForRebirth{"Delay_ZoomIn"};
-constexpr StepName kRebirthScene{"Delay_Reborn"};
+// He rises here, 2 s after his fall.
 constexpr StepName kTowersBlow{"Delay_Boom"};
+constexpr StepName kRisingShake{"Delay_Shaky"};
+constexpr StepName kBeforeRebirthScene{"Delay_ZoomIn"};
 constexpr StepName kTowersFall{"Delay_Feixu"};
 constexpr StepName kHeStops{"Delay_StopWalk"};
 constexpr StepName kHeGloats{"Delay_Continue"};
+constexpr StepName kRebirthScene{"Delay_Reborn"};
 constexpr StepName kOnToTheChallenge{"Delay_ChangeState"};
 
 void twoHeroesJoin(StageTable& scene) {
@@ -153,9 +154,10 @@ void luBuFalls(StageTable& scene) {
     for (const int tower : {kFirstTower, kThirdTower, kMaChaosTower}) silence(pve, tower);
     pve.WaitReborn(kLuBu, 2);
     pve.RegEventEnemyReborn(kLuBu);
-    // Armed in this order, as it is meant to be: the effect comes first, and the shake before the zoom.
+    // Armed in this order, as it is meant to be: the effect comes first but is armed last, and at 2.2 s the shake
+    // runs before the step that leads to the rebirth scene.
     pve.RegEventDelayCustom(2.2, kRisingShake);
-    pve.RegEventDelayCustom(2.2, kWaitForRebirth);
+    pve.RegEventDelayCustom(2.2, kBeforeRebirthScene);
     pve.RegEventDelayCustom(1.95, kRisingEffect);
   });
   scene.on(kRisingEffect, [](Pve& pve) { pve.PlaySpineAddAnim(kLeader, "lvbu", false); });
@@ -163,7 +165,7 @@ void luBuFalls(StageTable& scene) {
     pve.Shaky(2);
     pve.PlaySound(kGreatRoarSound);
   });
-  scene.on(kWaitForRebirth, [](Pve& pve) { pve.RegEventDelayCustom(1.5, kRebirthScene); });
+  scene.on(kBeforeRebirthScene, [](Pve& pve) { pve.RegEventDelayCustom(1.5, kRebirthScene); });
   // This timeline has 3.3 s to end, or the next act takes its end for that of "animation10".
   scene.on(kRebirthScene, [](Pve& pve) {
     pve.PlayFightBGM2();

@@ -25,6 +25,7 @@ void luBuIsStartled(StageTable& scene, Timeline& lastAnimation) {
   scene.on(Enter, [](Pve& pve) {
     pve.RegEventDelayCustom(0.5, kStartled);
     pve.RegEventDelayCustom(1, kShowMark);
+    // Armed in this order, as it is meant to be: the mark is gone before Lü Bu leaves the map.
     pve.RegEventDelayCustom(1.5, kHideMark);
     pve.RegEventDelayCustom(1.5, kDownToVillage);
   });
