@@ -133,7 +133,7 @@ constexpr Skill kSkills[] = {
      .hit = {.share = 0.333},
      .arming = Arming::StartSoundLast,
      .effects = {{.at = 0, .name = "hudie", .spine = 295}},
-     .sounds = {kIncantation}},
+     .sounds = {kChant}},
     {.id = "bbfb874d",
      .hitEvents = upTo(5),
      .hit = {.share = 0.2, .sound = kPlainHitSound},

@@ -90,7 +90,7 @@ constexpr Skill kSpells[] = {
      .arming = Arming::SoundsFirst,
      .effects = {{.at = 0, .name = "shifa", .spine = 339, .place = kAtKiller}},
      .shakes = {{.at = 1, .count = 2, .amplitude = 15, .interval = 0.2}},
-     .sounds = {kChant}},
+     .sounds = {kCastingChant}},
     {.id = "e1da9861",
      .camera = kLingeringCamera,
      .hitEvents = upTo(5),

@@ -39,11 +39,12 @@ inline constexpr int kBlackHoleHitSound = 11118;
 inline constexpr StepName kChargeStep{"xuliyinxiao"};
 inline constexpr StepName kCastingStep{"shifayinxiao"};
 inline constexpr StepName kWeaponVanishStep{"wuqixiaoshiyinxiao"};
+inline constexpr StepName kChantStep{"yinchangyinxiao"};
 
 // Those that several skills play at the same time and from the same handler.
 // clang-format off
-inline constexpr Sound kChant        {.at = 0,   .id = kChantSound,       .handler = kCastingStep};
-inline constexpr Sound kIncantation  {.at = 0,   .id = kChantSound,       .handler = "yinchangyinxiao"};
+inline constexpr Sound kCastingChant {.at = 0,   .id = kChantSound,       .handler = kCastingStep};
+inline constexpr Sound kChant        {.at = 0,   .id = kChantSound,       .handler = kChantStep};
 inline constexpr Sound kLateChant    {.at = 0.2, .id = kChantSound,       .handler = kChargeStep};
 inline constexpr Sound kChargeAtOnce {.at = 0,   .id = kChargeSound,      .handler = kChargeStep};
 inline constexpr Sound kCharge       {.at = 0.1, .id = kChargeSound,      .handler = kChargeStep};
