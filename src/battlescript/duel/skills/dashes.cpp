@@ -15,6 +15,8 @@ constexpr Point kRightOutPoint{540, rowOf(PVP_HERO_PLACE_MID)};
 constexpr MoveEvents kUsualMoves{.out = "move_1", .back = "move_2"};
 constexpr MoveEvents kCleavingMoves{.out = "move1", .back = "move2"};
 
+// The held dashes, named for the black hole that most of them open and whose hit they all deal; 0ef1961c opens
+// "zhoutai" in its place.
 constexpr Skill blackHole(Name id, HitEvents hitEvents, double share, const Effect& hole) {
   return {.id = id,
           .preamble = Preamble::AnimationLast,
