@@ -9,6 +9,13 @@ namespace {
 
 constexpr Name kBoss = "cc";
 
+// The steps of his timetable, in the order in which they run. Each arms the next.
+constexpr StepName kFirstWindUp{"Delay_1"};
+constexpr StepName kFirstBuff{"Delay_2"};
+constexpr StepName kSecondWindUp{"Delay_3"};
+constexpr StepName kSecondBuff{"Delay_4"};
+constexpr StepName kWalk{"Delay_5"};
+
 enum class Weather { Fair, Rain };
 
 struct BuffingStage {
@@ -43,6 +50,7 @@ void define(StageScript& script, const BuffingStage& stage) {
       .spawn = stage.spawn,
       .point = {335, 1040},
       .firstStepAt = 11,
+      .firstStep = kFirstWindUp,
       .wrapUp = stage.wrapUp,
   };
   StageTable& fight = defineTimedBoss(script, boss, [&stage](Pve& pve) {
@@ -50,23 +58,23 @@ void define(StageScript& script, const BuffingStage& stage) {
     addOverlay(pve, kRain);
     addOverlay(pve, kClouds.onLayer(1));
   });
-  fight.on("Delay_1", [](Pve& pve) {
+  fight.on(kFirstWindUp, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.6, "Delay_2");
+    pve.RegEventDelayCustom(1.6, kFirstBuff);
   });
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kFirstBuff, [](Pve& pve) {
     pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
-    pve.RegEventDelayCustom(11, "Delay_3");
+    pve.RegEventDelayCustom(11, kSecondWindUp);
   });
-  fight.on("Delay_3", [](Pve& pve) {
+  fight.on(kSecondWindUp, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.6, "Delay_4");
+    pve.RegEventDelayCustom(1.6, kSecondBuff);
   });
-  fight.on("Delay_4", [](Pve& pve) {
+  fight.on(kSecondBuff, [](Pve& pve) {
     pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
-    pve.RegEventDelayCustom(5, "Delay_5");
+    pve.RegEventDelayCustom(5, kWalk);
   });
-  fight.on("Delay_5", [](Pve& pve) { release(pve, kBoss, 1); });
+  fight.on(kWalk, [](Pve& pve) { release(pve, kBoss, 1); });
 }
 
 }  // namespace
