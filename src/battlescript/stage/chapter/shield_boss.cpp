@@ -11,22 +11,23 @@ constexpr Name kBoss = "boss1";
 constexpr int kBossType = 559991;  // not `chapterBoss(5)`
 
 void raiseShield(Pve& pve) { pve.Shield(kBoss, 7); }
-void windUp(Pve& pve) { pve.PlayCustomAction(kBoss, "skillb"); }
+void windUpBuff(Pve& pve) { pve.PlayCustomAction(kBoss, "skillb"); }
 void handOutBuff(Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); }
 
+// Each step comes so long after the start of the fight, and only if he lives.
 struct Step {
   double seconds;
-  Name name;
+  StepName step;
   void (*act)(Pve&);
 };
 
 // clang-format off
 constexpr Step kTimetable[] = {
     { 6,   "delay_rwalk1",  raiseShield},
-    {37,   "delay_rwalk4",  windUp},
+    {37,   "delay_rwalk4",  windUpBuff},
     {38.5, "delay_rwalk5",  handOutBuff},
     {40,   "delay_rwalk10", raiseShield},
-    {56,   "delay_rwalk8",  windUp},
+    {56,   "delay_rwalk8",  windUpBuff},
     {57.6, "delay_rwalk9",  handOutBuff},
 };
 // clang-format on
@@ -46,9 +47,9 @@ void define(StageScript& script) {
     pve.ResumeWalk(kBoss);
     pve.RegEventEnemyDie(kBoss);
     release(pve, kBoss, 2);
-    for (const Step& step : kTimetable) pve.RegEventDelayCustom(step.seconds, step.name);
+    for (const Step& step : kTimetable) pve.RegEventDelayCustom(step.seconds, step.step);
   });
-  for (const Step& step : kTimetable) whileAlive(fight, kBoss, step.name, step.act);
+  for (const Step& step : kTimetable) whileAlive(fight, kBoss, step.step.text(), step.act);
   defineWrapUp(fight, WrapUp::ClearField);
 
   defineEndAtOnce(script);
