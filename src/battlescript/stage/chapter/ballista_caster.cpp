@@ -22,14 +22,14 @@ constexpr StepName kFourthHaste{"Delay_5"};
 constexpr StepName kWalk{"Delay_6"};
 constexpr StepName kWalkingHaste{"Delay_7"};
 
-struct BallistaStage {
+struct BallistaCasterStage {
   Name id;
   int npcId;
   int power;
 };
 
 // clang-format off
-constexpr BallistaStage kStages[] = {
+constexpr BallistaCasterStage kStages[] = {
     // id        boss       ballista's power
     {"9f0051de", 200040511,   3000},
     {"cf1be04a", 200150511, 300000},
@@ -38,7 +38,7 @@ constexpr BallistaStage kStages[] = {
 
 void castHaste(Pve& pve) { aimAndCast(pve, kBoss, "skilla", kHaste); }
 
-void define(StageScript& script, const BallistaStage& stage) {
+void define(StageScript& script, const BallistaCasterStage& stage) {
   const TimedBoss boss{
       .name = kBoss,
       .npcId = stage.npcId,

@@ -16,6 +16,22 @@ constexpr StepName kSecondWindUp{"Delay_3"};
 constexpr StepName kSecondBuff{"Delay_4"};
 constexpr StepName kWalk{"Delay_5"};
 
+// Each time he winds up, hands out his buff 1.6 s later, and arms the next step after a pause.
+struct BuffRound {
+  StepName windUp;
+  StepName buff;
+  double pause;
+  StepName next;
+};
+
+// clang-format off
+constexpr BuffRound kBuffRounds[] = {
+    // wind-up       buff         pause next
+    {kFirstWindUp,   kFirstBuff,  11,   kSecondWindUp},
+    {kSecondWindUp,  kSecondBuff,  5,   kWalk},
+};
+// clang-format on
+
 enum class Weather { Fair, Rain };
 
 struct BuffingStage {
@@ -58,22 +74,16 @@ void define(StageScript& script, const BuffingStage& stage) {
     addOverlay(pve, kRain);
     addOverlay(pve, kClouds.onLayer(1));
   });
-  fight.on(kFirstWindUp, [](Pve& pve) {
-    pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.6, kFirstBuff);
-  });
-  fight.on(kFirstBuff, [](Pve& pve) {
-    pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
-    pve.RegEventDelayCustom(11, kSecondWindUp);
-  });
-  fight.on(kSecondWindUp, [](Pve& pve) {
-    pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.6, kSecondBuff);
-  });
-  fight.on(kSecondBuff, [](Pve& pve) {
-    pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
-    pve.RegEventDelayCustom(5, kWalk);
-  });
+  for (const BuffRound& round : kBuffRounds) {
+    fight.on(round.windUp, [&round](Pve& pve) {
+      pve.PlayCustomAction(kBoss, "skillb");
+      pve.RegEventDelayCustom(1.6, round.buff);
+    });
+    fight.on(round.buff, [&round](Pve& pve) {
+      pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
+      pve.RegEventDelayCustom(round.pause, round.next);
+    });
+  }
   fight.on(kWalk, [](Pve& pve) { release(pve, kBoss, 1); });
 }
 

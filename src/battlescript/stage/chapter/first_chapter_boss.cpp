@@ -116,7 +116,7 @@ void callThunder(Pve& pve) {
   pve.Shake(19);
 }
 
-void sealTowers(Pve& pve, const Slots& slots) {
+void soundThenSeal(Pve& pve, const Slots& slots) {
   pve.PlaySound(kSealSound);
   seal(pve, slots, kSealSeconds);
 }
@@ -205,7 +205,7 @@ void defineWalk(StageTable& fight) {
       pve.RegEventDelayCustom(1.5, turn.cast);
     });
     fight.on(turn.cast, [&turn](Pve& pve) {
-      sealTowers(pve, {turn.slot});
+      soundThenSeal(pve, {turn.slot});
       pve.RegEventDelayCustom(7, turn.next);
     });
   }
@@ -257,7 +257,7 @@ void defineSecondLife(StageTable& reborn) {
   });
   whileAlive(reborn, kBoss, kThunderSeal1.text(), [](Pve& pve) {
     pve.ResumeWalk(kBoss);
-    sealTowers(pve, {1, 3});
+    soundThenSeal(pve, {1, 3});
     pve.RegEventDelayCustom(11, kRebornHasteCry);
   });
   whileAlive(reborn, kBoss, kRebornHasteCry.text(), [](Pve& pve) {
@@ -283,7 +283,7 @@ void defineSecondLife(StageTable& reborn) {
   });
   reborn.on(kThunderSeal2, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
-    if (pve.isEnemyAlive(kBoss)) sealTowers(pve, {4, 5});
+    if (pve.isEnemyAlive(kBoss)) soundThenSeal(pve, {4, 5});
   });
   defineWrapUp(reborn, WrapUp::ClearField);
 }

@@ -104,7 +104,7 @@ void defineCreation(StageScript& script, Creation creation, int npcId) {
   }
 }
 
-void sealTowers(Pve& pve, const Slots& slots) {
+void sealThenSound(Pve& pve, const Slots& slots) {
   sealWithEffect(pve, slots, 5);
   pve.PlaySound(kGreatSkillSound);
 }
@@ -128,13 +128,13 @@ void defineFirstLife(StageTable& fight) {
     pve.RegEventEnemyDie(kBoss);
     sendDownPath(pve, kBoss, kPath);
     if (!pve.isEnemyAlive(kBoss)) return;
-    sealTowers(pve, {1});
+    sealThenSound(pve, {1});
     armNextSeal(pve, kSeal2);
     pve.Shout(kBoss, "此战场由我一人主宰！", 0, 0);
   });
   fight.on(kCastingAction, [](Pve& pve) { pve.PlayCustomAction(kBoss, "skill"); });
   whileAlive(fight, kBoss, kSeal2.text(), [](Pve& pve) {
-    sealTowers(pve, {2, 3});
+    sealThenSound(pve, {2, 3});
     pve.RegEventDelayCustom(7, kFlinch);
     armNextSeal(pve, kSeal3);
     pve.Shout(kBoss, "汝等皆可来战", 0, 0);
@@ -146,20 +146,20 @@ void defineFirstLife(StageTable& fight) {
   fight.on(kSeal3, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     if (!pve.isEnemyAlive(kBoss)) return;
-    sealTowers(pve, {1, 3});
+    sealThenSound(pve, {1, 3});
     armNextSeal(pve, kSeal4);
     pve.Shout(kBoss, kBoast, 0, 0);
   });
   whileAlive(fight, kBoss, kSeal4.text(), [](Pve& pve) {
-    sealTowers(pve, {1, 4});
+    sealThenSound(pve, {1, 4});
     armNextSeal(pve, kSeal5);
   });
   whileAlive(fight, kBoss, kSeal5.text(), [](Pve& pve) {
-    sealTowers(pve, {1, 5});
+    sealThenSound(pve, {1, 5});
     armNextSeal(pve, kSeal6);
   });
   whileAlive(fight, kBoss, kSeal6.text(), [](Pve& pve) {
-    sealTowers(pve, {2, 3, 4, 5});
+    sealThenSound(pve, {2, 3, 4, 5});
     pve.Shout(kBoss, kBoast, 0, 0);
   });
 
@@ -183,27 +183,27 @@ void defineSecondLife(StageTable& fallen, const SealCasterStage& stage) {
   });
   fallen.on(kSeal11, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "transformation2");
-    sealTowers(pve, {2, 3});
+    sealThenSound(pve, {2, 3});
     pve.RegEventDelayCustom(1, kWalkOn);
     pve.RegEventDelayCustom(10, kSeal12);
   });
   fallen.on(kSeal12, [&stage](Pve& pve) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "transformation2");
-    sealTowers(pve, {5});
+    sealThenSound(pve, {5});
     pve.RegEventDelayCustom(1, kWalkOn);
     pve.RegEventDelayCustom(stage.thirdSealDelay, kSeal13);
   });
   fallen.on(kSeal13, [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    sealTowers(pve, {2});
+    sealThenSound(pve, {2});
     pve.RegEventDelayCustom(5, kWalkOn);
     pve.Shout(kBoss, "战争并非儿戏！", 0, 0);
     pve.RegEventDelayCustom(10, kSeal14);
   });
   fallen.on(kSeal14, [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    sealTowers(pve, {2, 3, 4, 5});
+    sealThenSound(pve, {2, 3, 4, 5});
     pve.Shout(kBoss, "吾仍是无人可敌!", 0, 0);
     pve.RegEventDelayCustom(1, kWalkOn);
   });

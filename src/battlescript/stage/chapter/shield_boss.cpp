@@ -15,14 +15,15 @@ void windUpBuff(Pve& pve) { pve.PlayCustomAction(kBoss, "skillb"); }
 void handOutBuff(Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); }
 
 // Each step comes so long after the start of the fight, and only if he lives.
-struct Step {
+struct TimedAct {
   double seconds;
   StepName step;
-  void (*act)(Pve&);
+  void (*does)(Pve&);
 };
 
 // clang-format off
-constexpr Step kTimetable[] = {
+constexpr TimedAct kTimetable[] = {
+    // at    step             what he does
     { 6,   "delay_rwalk1",  raiseShield},
     {37,   "delay_rwalk4",  windUpBuff},
     {38.5, "delay_rwalk5",  handOutBuff},
@@ -47,9 +48,9 @@ void define(StageScript& script) {
     pve.ResumeWalk(kBoss);
     pve.RegEventEnemyDie(kBoss);
     release(pve, kBoss, 2);
-    for (const Step& step : kTimetable) pve.RegEventDelayCustom(step.seconds, step.step);
+    for (const TimedAct& row : kTimetable) pve.RegEventDelayCustom(row.seconds, row.step);
   });
-  for (const Step& step : kTimetable) whileAlive(fight, kBoss, step.step.text(), step.act);
+  for (const TimedAct& row : kTimetable) whileAlive(fight, kBoss, row.step.text(), row.does);
   defineWrapUp(fight, WrapUp::ClearField);
 
   defineEndAtOnce(script);
