@@ -8,7 +8,7 @@ namespace {
 
 // A boss who faces the player's ballista, casts his haste four times by the clock, and walks after the fifth batch.
 // No step asks whether he lives, as it is meant to be: once he has fallen, the haste lands where he died. His haste is
-// `kHaste` (3024).
+// `kHaste3024`.
 
 constexpr Name kBoss = "zj";
 
@@ -36,7 +36,7 @@ constexpr BallistaCasterStage kStages[] = {
 };
 // clang-format on
 
-void castHaste(Pve& pve) { aimAndCast(pve, kBoss, "skilla", kHaste); }
+void castHaste(Pve& pve) { aimActAndCast(pve, kBoss, "skilla", kHaste3024); }
 
 void define(StageScript& script, const BallistaCasterStage& stage) {
   const TimedBoss boss{
@@ -66,7 +66,7 @@ void define(StageScript& script, const BallistaCasterStage& stage) {
   });
   fight.on(kFourthHaste, castHaste);
 
-  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = kWalk.text()}});
+  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = kWalk}});
   fight.on(kWalk, [](Pve& pve) {
     release(pve, kBoss, 2);
     pve.RegEventDelayCustom(10, kWalkingHaste);

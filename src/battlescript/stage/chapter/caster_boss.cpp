@@ -5,8 +5,7 @@
 namespace battlescript::stage {
 namespace {
 
-// A chapter boss who casts from where he stands, walks at 18.5 s and seals four towers if he lives to 37.5 s. He
-// casts `kHaste` (3024) twice and `kShelter` (3016) once.
+// A chapter boss who casts from where he stands, walks at 18.5 s and seals four towers if he lives to 37.5 s.
 
 constexpr Name kBoss = "zj";
 
@@ -66,11 +65,11 @@ void define(StageScript& script, const CasterStage& stage) {
     pve.RegEventDelayCustom(0.5, kFirstHaste);
   });
   fight.on(kFirstHaste, [](Pve& pve) {
-    aimAndCast(pve, kBoss, "skilla", kHaste);
+    aimActAndCast(pve, kBoss, "skilla", kHaste3024);
     pve.RegEventDelayCustom(8, kShelterCast);
   });
   fight.on(kShelterCast, [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skilla", kShelter);
+    actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016);
     pve.RegEventDelayCustom(5, kWalk);
   });
   fight.on(kWalk, [&stage](Pve& pve) {
@@ -79,10 +78,10 @@ void define(StageScript& script, const CasterStage& stage) {
   });
   // Unguarded, as it is meant to be: if he has fallen, the haste lands where he died.
   fight.on(kSecondHaste, [](Pve& pve) {
-    aimAndCast(pve, kBoss, "skilla", kHaste);
+    aimActAndCast(pve, kBoss, "skilla", kHaste3024);
     pve.RegEventDelayCustom(9, kSealCast);
   });
-  whileAlive(fight, kBoss, kSealCast.text(), [](Pve& pve) { castSeal(pve, kBoss, "skilla", kCastersSlots, 12); });
+  whileAlive(fight, kBoss, kSealCast, [](Pve& pve) { castSeal(pve, kBoss, "skilla", kCastersSlots, 12); });
 }
 
 }  // namespace

@@ -15,12 +15,10 @@ constexpr Name kFamily = "dancer-boss";
 constexpr Name kBoss = "boss1";
 constexpr Point kDanceFloor{320, 980};
 
-// The steps of the fight, in the order in which they run. Each arms the next. `kStandingCast` and the cast that comes
-// 1.5 s after it are the kit's; that cast arms `kWalkOn`.
+// The steps of the fight, in the order in which they run. Each arms the next. Between `kWalk` and `kAfterStandingCast`
+// come the kit's standing cast and its cast.
 constexpr StepName kUnmasking{"Delay_1"};
 constexpr StepName kWalk{"Delay_2"};
-constexpr StepName kStandingCast{"Delay_jineng1"};
-constexpr StepName kWalkOn{"Delay_3"};
 constexpr StepName kSealWindUp{"Delay_4"};
 constexpr StepName kSealCast{"Delay_501"};
 
@@ -44,17 +42,17 @@ void defineUnmasked(StageTable& fight, Name unmasking) {
     pve.ResumeWalk(kBoss);
   });
   defineStandingCast(fight, kBoss);
-  whileAlive(fight, kBoss, kWalkOn.text(), [](Pve& pve) {
+  whileAlive(fight, kBoss, kAfterStandingCast, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     pve.RegEventDelayCustom(12, kSealWindUp);
   });
-  whileAlive(fight, kBoss, kSealWindUp.text(), [](Pve& pve) {
+  whileAlive(fight, kBoss, kSealWindUp, [](Pve& pve) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "skilla");
     pve.PlaySound(kCastSound);
     pve.RegEventDelayCustom(2, kSealCast);
   });
-  whileAlive(fight, kBoss, kSealCast.text(), [](Pve& pve) {
+  whileAlive(fight, kBoss, kSealCast, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     pve.PlaySound(kSealSound);
     seal(pve, {1, 3}, 12);

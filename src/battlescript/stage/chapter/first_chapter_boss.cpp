@@ -158,7 +158,7 @@ void defineOpening(StageTable& fight) {
       pve.RegEventDelayCustom(1.1, beat.cast);
     });
     fight.on(beat.cast, [&beat](Pve& pve) {
-      castAtBoss(pve, kBoss, kHaste);
+      castAtBoss(pve, kBoss, kHaste3024);
       if (beat.next) pve.RegEventDelayCustom(beat.pause, *beat.next);
     });
   }
@@ -195,7 +195,7 @@ void defineWalk(StageTable& fight) {
     pve.RegEventDelayCustom(1, kWalkingHasteCast);
   });
   fight.on(kWalkingHasteCast, [](Pve& pve) {
-    castAtBoss(pve, kBoss, kHaste);
+    castAtBoss(pve, kBoss, kHaste3024);
     pve.RegEventDelayCustom(7, kSealWindUp1);
   });
   for (const WalkingSeal& turn : kWalkingSeals) {
@@ -246,38 +246,38 @@ void defineSecondLife(StageTable& reborn) {
     stopAndCry(pve, "我乃天公将军！");
     pve.RegEventDelayCustom(3, kThunderWindUp1);
   });
-  whileAlive(reborn, kBoss, kThunderWindUp1.text(), [](Pve& pve) {
+  whileAlive(reborn, kBoss, kThunderWindUp1, [](Pve& pve) {
     stopAndCry(pve, kThunderCry);
     pve.PlaySound(kSealSound);
     pve.RegEventDelayCustom(1, kThunder1);
   });
-  whileAlive(reborn, kBoss, kThunder1.text(), [](Pve& pve) {
+  whileAlive(reborn, kBoss, kThunder1, [](Pve& pve) {
     callThunder(pve);
     pve.RegEventDelayCustom(1.2, kThunderSeal1);
   });
-  whileAlive(reborn, kBoss, kThunderSeal1.text(), [](Pve& pve) {
+  whileAlive(reborn, kBoss, kThunderSeal1, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     soundThenSeal(pve, {1, 3});
     pve.RegEventDelayCustom(11, kRebornHasteCry);
   });
-  whileAlive(reborn, kBoss, kRebornHasteCry.text(), [](Pve& pve) {
+  whileAlive(reborn, kBoss, kRebornHasteCry, [](Pve& pve) {
     stopAndCry(pve, kHasteCry);
     pve.RegEventDelayCustom(1, kRebornHasteWindUp);
   });
-  whileAlive(reborn, kBoss, kRebornHasteWindUp.text(), [](Pve& pve) {
+  whileAlive(reborn, kBoss, kRebornHasteWindUp, [](Pve& pve) {
     pve.PlaySkillActionSpeedUp(kBoss);
     pve.RegEventDelayCustom(1, kRebornHasteCast);
   });
-  whileAlive(reborn, kBoss, kRebornHasteCast.text(), [](Pve& pve) {
+  whileAlive(reborn, kBoss, kRebornHasteCast, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
-    castAtBoss(pve, kBoss, kHaste);
+    castAtBoss(pve, kBoss, kHaste3024);
     pve.RegEventDelayCustom(6, kThunderWindUp2);
   });
-  whileAlive(reborn, kBoss, kThunderWindUp2.text(), [](Pve& pve) {
+  whileAlive(reborn, kBoss, kThunderWindUp2, [](Pve& pve) {
     stopAndCry(pve, kThunderCry);
     pve.RegEventDelayCustom(1, kThunder2);
   });
-  whileAlive(reborn, kBoss, kThunder2.text(), [](Pve& pve) {
+  whileAlive(reborn, kBoss, kThunder2, [](Pve& pve) {
     callThunder(pve);
     pve.RegEventDelayCustom(1.2, kThunderSeal2);
   });

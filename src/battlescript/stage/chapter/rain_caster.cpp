@@ -7,7 +7,7 @@ namespace battlescript::stage {
 namespace {
 
 // A chapter boss, as a rule in the rain, who casts two skills in turn, walks at 20.5 s and seals four towers if he
-// lives to 39.5 s. His death does not end the timetable. His two skills are `kBlessing` (3032) and `kShelter` (3016).
+// lives to 39.5 s. His death does not end the timetable.
 
 constexpr Name kBoss = "zj";
 
@@ -77,11 +77,11 @@ void define(StageScript& script, const RainStage& stage) {
     pve.RegEventDelayCustom(0.5, kFirstBlessing);
   });
   fight.on(kFirstBlessing, [](Pve& pve) {
-    castAtBoss(pve, kBoss, kBlessing);
+    castAtBoss(pve, kBoss, kBlessing3032);
     pve.RegEventDelayCustom(10, kFirstShelter);
   });
   fight.on(kFirstShelter, [&stage](Pve& pve) {
-    castFromBoss(pve, kBoss, stage.actions.shelter, kShelter);
+    actAndCastFromBoss(pve, kBoss, stage.actions.shelter, kShelter3016);
     pve.RegEventDelayCustom(5, kWalk);
   });
   fight.on(kWalk, [&stage](Pve& pve) {
@@ -90,14 +90,14 @@ void define(StageScript& script, const RainStage& stage) {
   });
   // Unguarded, as it is meant to be: if he has fallen, the blessing lands where he died.
   fight.on(kSecondBlessing, [&stage](Pve& pve) {
-    aimAndCast(pve, kBoss, stage.actions.blessing, kBlessing);
+    aimActAndCast(pve, kBoss, stage.actions.blessing, kBlessing3032);
     pve.RegEventDelayCustom(9, kSealCast);
   });
   fight.on(kSealCast, [&stage](Pve& pve) {
     if (pve.isEnemyAlive(kBoss)) castSeal(pve, kBoss, stage.actions.seal, kCastersSlots, 12);
     pve.RegEventDelayCustom(10, kSecondShelter);
   });
-  fight.on(kSecondShelter, [&stage](Pve& pve) { castFromBoss(pve, kBoss, stage.actions.shelter, kShelter); });
+  fight.on(kSecondShelter, [&stage](Pve& pve) { actAndCastFromBoss(pve, kBoss, stage.actions.shelter, kShelter3016); });
 }
 
 }  // namespace

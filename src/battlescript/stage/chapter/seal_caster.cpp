@@ -3,6 +3,7 @@
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/second_life.hpp"
+#include "battlescript/stage/kit/signs.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -17,10 +18,8 @@ constexpr int kPath = 3;
 
 constexpr Name kBoast = "汝可识得吾之无敌";
 
-// The first life's steps, in the order in which they run. From `kEntrance` to `kSeal1` they are the leaping entrance,
-// which arms `kCharge` on its way. Each seal arms the next, with `kCastingAction` before it.
-constexpr StepName kEntrance{"BossComeOn"};
-constexpr StepName kCharge{"charge"};
+// The first life's steps, in the order in which they run. From `kBossComeOn` to `kSeal1` they are the leaping entrance,
+// which arms `kChargeStep` on its way. Each seal arms the next, with `kCastingAction` before it.
 constexpr StepName kSeal1{"fengyin1"};
 constexpr StepName kCastingAction{"skill"};
 constexpr StepName kSeal2{"fengyin2"};
@@ -119,10 +118,10 @@ void armNextSeal(Pve& pve, StepName seal) {
 void defineFirstLife(StageTable& fight) {
   fight.on(Enter, [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    pve.RegEventDelayCustom(107, kEntrance);
+    pve.RegEventDelayCustom(107, kBossComeOn);
   });
-  defineLeapingEntrance(fight, kBoss, kLanding, kSeal1.text());
-  fight.on(kCharge, [](Pve& pve) { pve.PlayCustomAction(kBoss, "charge"); });
+  defineLeapingEntrance(fight, kBoss, kLanding, kSeal1);
+  fight.on(kChargeStep, [](Pve& pve) { pve.PlayCustomAction(kBoss, "charge"); });
 
   fight.on(kSeal1, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
@@ -133,7 +132,7 @@ void defineFirstLife(StageTable& fight) {
     pve.Shout(kBoss, "此战场由我一人主宰！", 0, 0);
   });
   fight.on(kCastingAction, [](Pve& pve) { pve.PlayCustomAction(kBoss, "skill"); });
-  whileAlive(fight, kBoss, kSeal2.text(), [](Pve& pve) {
+  whileAlive(fight, kBoss, kSeal2, [](Pve& pve) {
     sealThenSound(pve, {2, 3});
     pve.RegEventDelayCustom(7, kFlinch);
     armNextSeal(pve, kSeal3);
@@ -150,15 +149,15 @@ void defineFirstLife(StageTable& fight) {
     armNextSeal(pve, kSeal4);
     pve.Shout(kBoss, kBoast, 0, 0);
   });
-  whileAlive(fight, kBoss, kSeal4.text(), [](Pve& pve) {
+  whileAlive(fight, kBoss, kSeal4, [](Pve& pve) {
     sealThenSound(pve, {1, 4});
     armNextSeal(pve, kSeal5);
   });
-  whileAlive(fight, kBoss, kSeal5.text(), [](Pve& pve) {
+  whileAlive(fight, kBoss, kSeal5, [](Pve& pve) {
     sealThenSound(pve, {1, 5});
     armNextSeal(pve, kSeal6);
   });
-  whileAlive(fight, kBoss, kSeal6.text(), [](Pve& pve) {
+  whileAlive(fight, kBoss, kSeal6, [](Pve& pve) {
     sealThenSound(pve, {2, 3, 4, 5});
     pve.Shout(kBoss, kBoast, 0, 0);
   });
@@ -213,7 +212,7 @@ void define(StageScript& script, const SealCasterStage& stage) {
   defineCreation(script, stage.creation, chapterBoss(stage.chapter));
   defineConstruction(script, Construction::Empty);
   defineFirstLife(script.table(State_Begin));
-  defineSecondLife(defineFirstDeath(script, kBoss, kDeathShake, kTransformation.text()), stage);
+  defineSecondLife(defineFirstDeath(script, kBoss, kDeathShake, kTransformation), stage);
   script.table(State_End).on(Enter, [](Pve& pve) {
     pve.setCanShowTowerAttRange(true);
     pve.FightEnd();

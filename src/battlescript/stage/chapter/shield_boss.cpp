@@ -50,7 +50,7 @@ void define(StageScript& script) {
     release(pve, kBoss, 2);
     for (const TimedAct& row : kTimetable) pve.RegEventDelayCustom(row.seconds, row.step);
   });
-  for (const TimedAct& row : kTimetable) whileAlive(fight, kBoss, row.step.text(), row.does);
+  for (const TimedAct& row : kTimetable) whileAlive(fight, kBoss, row.step, row.does);
   defineWrapUp(fight, WrapUp::ClearField);
 
   defineEndAtOnce(script);

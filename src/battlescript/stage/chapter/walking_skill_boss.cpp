@@ -58,10 +58,10 @@ void defineWithTreasure(StageScript& script) {
 }
 
 // Chapter 4, with a boss who taunts the player for 42 s before he walks. His steps besides his skills, in the order in
-// which they run; the fight's start arms them all. `kLateRelease` is answered by the kit's late release.
+// which they run; the fight's start arms them all. Between the second and the third comes `kComeOn`, the kit's late
+// release.
 constexpr StepName kTaunt1{"shout1"};
 constexpr StepName kTaunt2{"shout2"};
-constexpr StepName kLateRelease{"come_on"};
 constexpr StepName kTaunt3{"shout3"};
 constexpr StepName kTaunt4{"shout4"};
 
@@ -81,7 +81,7 @@ void defineHeld(StageScript& script) {
     pve.RegEventEnemyDie(kBoss);
     pve.PauseWalk(kBoss);
     // His release is armed before his skill and his taunts, as it is meant to be.
-    pve.RegEventDelayCustom(42, kLateRelease);
+    pve.RegEventDelayCustom(42, kComeOn);
     armSkillA(pve, kSkillAInterval);
     pve.RegEventDelayCustom(16, kTaunt1);
     pve.RegEventDelayCustom(32, kTaunt2);
