@@ -14,7 +14,14 @@ void raiseShield(Pve& pve) { pve.Shield(kBoss, 7); }
 void windUpBuff(Pve& pve) { pve.PlayCustomAction(kBoss, "skillb"); }
 void handOutBuff(Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); }
 
-// Each step comes so long after the start of the fight, and only if he lives.
+// His steps, in the order in which they run. The fight's start arms them all, and each acts only if he lives.
+constexpr StepName kFirstShield{"delay_rwalk1"};
+constexpr StepName kFirstBuffWindUp{"delay_rwalk4"};
+constexpr StepName kFirstBuff{"delay_rwalk5"};
+constexpr StepName kSecondShield{"delay_rwalk10"};
+constexpr StepName kSecondBuffWindUp{"delay_rwalk8"};
+constexpr StepName kSecondBuff{"delay_rwalk9"};
+
 struct TimedAct {
   double seconds;
   StepName step;
@@ -23,13 +30,13 @@ struct TimedAct {
 
 // clang-format off
 constexpr TimedAct kTimetable[] = {
-    // at    step             what he does
-    { 6,   "delay_rwalk1",  raiseShield},
-    {37,   "delay_rwalk4",  windUpBuff},
-    {38.5, "delay_rwalk5",  handOutBuff},
-    {40,   "delay_rwalk10", raiseShield},
-    {56,   "delay_rwalk8",  windUpBuff},
-    {57.6, "delay_rwalk9",  handOutBuff},
+    // at    step                what he does
+    { 6,   kFirstShield,       raiseShield},
+    {37,   kFirstBuffWindUp,   windUpBuff},
+    {38.5, kFirstBuff,         handOutBuff},
+    {40,   kSecondShield,      raiseShield},
+    {56,   kSecondBuffWindUp,  windUpBuff},
+    {57.6, kSecondBuff,        handOutBuff},
 };
 // clang-format on
 
