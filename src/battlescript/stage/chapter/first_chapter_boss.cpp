@@ -55,7 +55,8 @@ constexpr StepName kSealWindUp2{"Delay_q"};
 constexpr StepName kSealCast2{"Delay_w"};
 constexpr StepName kLastSummonsCry{"Delay_e"};
 
-// His second life. `kRebirth` arms the new music and the new map beside the chain. Three of its steps share their
+// His second life. `kRebirth` arms the new music, the chain and the new map, in that order and not in time order, as
+// it is meant to be. Three of its steps share their
 // names with steps of the first life, and one of those that is still pending at his death does not bring him back a
 // second time.
 constexpr StepName kRebirth = kHasteCast6;
@@ -141,6 +142,7 @@ void defineIntroduction(StageTable& construction) {
 
 // Neither the opening nor the walk asks whether he lives, and their steps run on beside his second life.
 void defineOpening(StageTable& fight) {
+  // His death and that of the waves are armed on either side of his first step, as it is meant to be.
   fight.on(Enter, [](Pve& pve) {
     pve.PlaySkillActionSpeedUp(kBoss);
     pve.RegEventEnemyDie(kBoss);

@@ -89,6 +89,7 @@ void defineWithPanel(StageScript& script) {
 void defineWithoutPanel(StageScript& script) {
   script.table(init_script).on(Enter, [](Pve& pve) {
     layOut(pve, kRapids, 4);
+    // The two rear sergeants stand before the far group, as it is meant to be.
     for (const int number : {1, 2, 3, 4, 5, 6, 13, 14, 7, 8, 9, 10, 11, 12}) {
       const auto& [name, npcId, point, path] = kSoldiers[number - 1];
       pve.AddIndestructibleEnemy(npcId, name, point.x, point.y);
