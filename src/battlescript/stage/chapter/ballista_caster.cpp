@@ -7,8 +7,7 @@ namespace battlescript::stage {
 namespace {
 
 // A boss who faces the player's ballista, casts his haste four times by the clock, and walks after the fifth batch.
-// No step asks whether he lives, as it is meant to be: once he has fallen, the haste lands where he died. His haste is
-// `kHaste3024`.
+// No step asks whether he lives, as it is meant to be: once he has fallen, the haste lands where he died.
 
 constexpr Name kBoss = "zj";
 

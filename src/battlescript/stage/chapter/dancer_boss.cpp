@@ -15,8 +15,8 @@ constexpr Name kFamily = "dancer-boss";
 constexpr Name kBoss = "boss1";
 constexpr Point kDanceFloor{320, 980};
 
-// The steps of the fight, in the order in which they run. Each arms the next. Between `kWalk` and `kAfterStandingCast`
-// come the kit's standing cast and its cast.
+// The steps of the fight, in the order in which they run. Each arms the next. Between `kWalk` and `kSealWindUp` come
+// the kit's `kStandingCast`, its cast, and `kAfterStandingCast`, which is defined here.
 constexpr StepName kUnmasking{"Delay_1"};
 constexpr StepName kWalk{"Delay_2"};
 constexpr StepName kSealWindUp{"Delay_4"};

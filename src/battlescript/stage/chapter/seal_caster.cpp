@@ -29,7 +29,8 @@ constexpr StepName kSeal4{"fengyin4"};
 constexpr StepName kSeal5{"fengyin5"};
 constexpr StepName kSeal6{"fengyin6"};
 
-// The second chain's, from his first death. `kWalkOn` follows his rebirth and each numbered seal.
+// The second chain's, which his first death starts with `kTransformation`. `kWalkOn` follows his rebirth and each
+// numbered seal.
 constexpr StepName kTransformation{"Bossbianshen"};
 constexpr StepName kSeal11{"fengyin11"};
 constexpr StepName kSeal12{"fengyin12"};
@@ -109,9 +110,9 @@ void sealThenSound(Pve& pve, const Slots& slots) {
 }
 
 // The next seal comes in ten seconds, just after his casting action.
-void armNextSeal(Pve& pve, StepName seal) {
+void armNextSeal(Pve& pve, StepName next) {
   pve.RegEventDelayCustom(9.2, kCastingAction);
-  pve.RegEventDelayCustom(10, seal);
+  pve.RegEventDelayCustom(10, next);
 }
 
 // The chain ends at the first step that finds him dead. If he is back by then, it runs on beside the second one.
