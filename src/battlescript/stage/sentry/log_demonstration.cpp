@@ -53,6 +53,7 @@ void layOut(Pve& pve, const Overlay& water, int sergeants) {
   addRollingLog(pve, kLowerRapidsLog, kLogPower);
 }
 
+// Each call goes to the whole troop before the next, as it is meant to be, not `release` soldier by soldier.
 void defineMarch(StageScript& script, Troop troop) {
   script.table(State_Begin).on(Enter, [troop](Pve& pve) {
     for (const Soldier& soldier : troop) pve.MakeDestructible(soldier.name);
