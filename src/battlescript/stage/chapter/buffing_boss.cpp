@@ -5,7 +5,8 @@
 namespace battlescript::stage {
 namespace {
 
-// A chapter boss who gives his buff twice from where he stands, and walks at 30.2 s.
+// A chapter boss who gives his buff twice from where he stands, and walks at 30.2 s. Every step comes while he is still
+// held where he stands, so none asks whether he lives.
 
 constexpr Name kBoss = "cc";
 

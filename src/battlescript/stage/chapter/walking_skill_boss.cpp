@@ -58,8 +58,8 @@ void defineWithTreasure(StageScript& script) {
 }
 
 // Chapter 4, with a boss who taunts the player for 42 s before he walks. His steps besides his skills, in the order in
-// which they run; the fight's start arms them all. Between the second and the third comes `kComeOn`, the kit's late
-// release.
+// which they run; the fight's start arms them all. No taunt asks whether he lives, as it is meant to be. Between the
+// second and the third comes `kComeOn`, the kit's late release.
 constexpr StepName kTaunt1{"shout1"};
 constexpr StepName kTaunt2{"shout2"};
 constexpr StepName kTaunt3{"shout3"};
