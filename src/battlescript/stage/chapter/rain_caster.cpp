@@ -45,6 +45,7 @@ struct RainStage {
   WrapUp wrapUp;
 };
 
+// The weather is added in the order of its row, which differs from stage to stage as it is meant to be.
 // clang-format off
 constexpr RainStage kStages[] = {
     // id        chapter  spawn           point        path  weather           actions    at his death
