@@ -18,7 +18,7 @@ constexpr StepName kSecondBuff{"Delay_4"};
 constexpr StepName kWalk{"Delay_5"};
 
 // Each time he winds up, hands out his buff 1.6 s later, and arms the next step after a pause.
-struct BuffRound {
+struct BuffTurn {
   StepName windUp;
   StepName buff;
   double pause;
@@ -26,7 +26,7 @@ struct BuffRound {
 };
 
 // clang-format off
-constexpr BuffRound kBuffRounds[] = {
+constexpr BuffTurn kBuffTurns[] = {
     // wind-up       buff         pause next
     {kFirstWindUp,   kFirstBuff,  11,   kSecondWindUp},
     {kSecondWindUp,  kSecondBuff,  5,   kWalk},
@@ -75,14 +75,14 @@ void define(StageScript& script, const BuffingStage& stage) {
     addOverlay(pve, kRain);
     addOverlay(pve, kClouds.onLayer(1));
   });
-  for (const BuffRound& round : kBuffRounds) {
-    fight.on(round.windUp, [&round](Pve& pve) {
+  for (const BuffTurn& turn : kBuffTurns) {
+    fight.on(turn.windUp, [&turn](Pve& pve) {
       pve.PlayCustomAction(kBoss, "skillb");
-      pve.RegEventDelayCustom(1.6, round.buff);
+      pve.RegEventDelayCustom(1.6, turn.buff);
     });
-    fight.on(round.buff, [&round](Pve& pve) {
+    fight.on(turn.buff, [&turn](Pve& pve) {
       pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
-      pve.RegEventDelayCustom(round.pause, round.next);
+      pve.RegEventDelayCustom(turn.pause, turn.next);
     });
   }
   fight.on(kWalk, [](Pve& pve) { release(pve, kBoss, 1); });

@@ -30,9 +30,9 @@ void startDance(Pve& pve, int chapter) {
 
 // Defines the fight from `kUnmasking` on. The timetable and the aura pause know nothing of each other, as it is meant
 // to be: where their stands overlap, whichever ends first sets him walking.
-void defineUnmasked(StageTable& fight, Name unmasking) {
-  fight.on(kUnmasking, [unmasking](Pve& pve) {
-    pve.PlayCustomAction(kBoss, unmasking);
+void defineUnmasked(StageTable& fight, Name unmaskingAction) {
+  fight.on(kUnmasking, [unmaskingAction](Pve& pve) {
+    pve.PlayCustomAction(kBoss, unmaskingAction);
     pve.RegEventDelayCustom(3, kWalk);
   });
   // Not `release`: his next step is armed before he is told to walk, as it is meant to be.
