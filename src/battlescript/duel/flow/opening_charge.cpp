@@ -9,7 +9,7 @@ constexpr Lane kUp = PVP_HERO_PLACE_UP;
 constexpr Lane kMid = PVP_HERO_PLACE_MID;
 constexpr Lane kDown = PVP_HERO_PLACE_DOWN;
 constexpr bool kOwnThenEnemy[] = {kOwnSide, kEnemySide};
-constexpr int kChargeSound = 11016;
+constexpr int kOnwardSound = 11016;
 
 // Where the heroes start and where they meet. The enemies start beyond the right edge of the screen.
 constexpr double kLeaderStartX = 160;
@@ -37,7 +37,7 @@ void startRunning(Pvp& pvp, Lane lane) {
 
 void ownHeroRuns(Pvp& pvp, Lane lane) {
   pvp.heroMoveTo(lane, kOwnSide, 2, {kOwnPostX, rowOf(lane)});
-  pvp.playSound(kChargeSound);
+  pvp.playSound(kOnwardSound);
 }
 
 void leaderRuns(Pvp& pvp, Lane lane) {
@@ -70,18 +70,18 @@ void handToFight(Pvp& pvp, Lane lane) {
   if (bothSidesHold(pvp, lane)) pvp.froceGetFightTimeLine();
 }
 
-void soundCharge(Pvp& pvp, Lane) { pvp.playSound(kChargeSound); }
+void soundOnward(Pvp& pvp, Lane) { pvp.playSound(kOnwardSound); }
 
 struct Beat {
   double time;
-  Name timer;
+  StepName timer;
   void (*action)(Pvp&, Lane);
   Lane lane = kMid;
 };
 
-// In the order in which they are armed.
+// Meant: in the order in which they are armed, not in time order. Among beats that fall due together it decides.
 // clang-format off
-constexpr Beat kCharge[] = {
+constexpr Beat kBeats[] = {
     // time  timer               what happens         lane
     {0,      "mid_act",          startRunning,        kMid},
     {1,      "mid_run",          leaderRuns,          kMid},
@@ -100,7 +100,7 @@ constexpr Beat kCharge[] = {
     {3.93,   "up_timeline",      handToFight,         kUp},
     {4.17,   "down_fight",       clash,               kDown},
     {5.1,    "down_timeline",    handToFight,         kDown},
-    {1.03,   "play_strat_sound", soundCharge},
+    {1.03,   "play_strat_sound", soundOnward},
 };
 // clang-format on
 
@@ -110,9 +110,9 @@ void define(DuelScript& script) {
 
   DuelTable& charge = script.table(startPvpMove);
   charge.on(Enter, [](Pvp& pvp) {
-    for (const Beat& beat : kCharge) pvp.RegEventDelayCustom(beat.time, beat.timer);
+    for (const Beat& beat : kBeats) pvp.RegEventDelayCustom(beat.time, beat.timer);
   });
-  for (const Beat& beat : kCharge) charge.on(beat.timer, [&beat](Pvp& pvp) { beat.action(pvp, beat.lane); });
+  for (const Beat& beat : kBeats) charge.on(beat.timer, [&beat](Pvp& pvp) { beat.action(pvp, beat.lane); });
 }
 
 }  // namespace

@@ -9,6 +9,14 @@ namespace {
 
 using Roster = ShortList<int, 3>;
 
+// The steps, by the names that both scripts give them.
+constexpr StepName kStop{"stop"};
+constexpr StepName kShout{"shout"};
+constexpr StepName kChange{"change"};
+constexpr StepName kChange2{"change2"};
+constexpr StepName kStartFight2{"startFight2"};
+constexpr StepName kShow{"show"};
+
 constexpr int kOwnHero = kFirstOwnHero;
 constexpr int kEnemyLeader = kFirstEnemyHero;
 
@@ -57,7 +65,7 @@ void runIn(Pvp& pvp) {
 
 void changeAfterTalk(DuelTable& fight, int talk) {
   fight.on(StoryEnd, [talk](Pvp& pvp, int id) {
-    if (id == talk) pvp.RegEventDelayCustom(0.1, "change");
+    if (id == talk) pvp.RegEventDelayCustom(0.1, kChange);
   });
 }
 
@@ -97,16 +105,16 @@ void defineChampions(DuelScript& script) {
     }
   });
   changeAfterTalk(fight, kVanguardFallenTalk);
-  fight.on("change", [](Pvp& pvp) {
+  fight.on(kChange, [](Pvp& pvp) {
     pvp.cleanSence();
     pvp.setPvpType(kChampionsDuelType);
     bringInPreloads(pvp, kOwnChampion, kEnemyChampion);
     place(pvp, kLeaderRetreats);
     pvp.setHeroVisibleByNum(kOwnHero, true);
     pvp.setHeroVisibleByNum(kEnemyLeader, true);
-    pvp.RegEventDelayCustom(2, "change2");
+    pvp.RegEventDelayCustom(2, kChange2);
   });
-  fight.on("change2", [](Pvp& pvp) {
+  fight.on(kChange2, [](Pvp& pvp) {
     pvp.resetInfo();
     pvp.ChangeState(startFightTwo);
   });
@@ -115,9 +123,9 @@ void defineChampions(DuelScript& script) {
   second.on(Enter, [](Pvp& pvp) {
     runIn(pvp);
     retreat(pvp, kLeaderRetreats);
-    pvp.RegEventDelayCustom(1.2, "startFight2");
+    pvp.RegEventDelayCustom(1.2, kStartFight2);
   });
-  second.on("startFight2", [](Pvp& pvp) {
+  second.on(kStartFight2, [](Pvp& pvp) {
     pvp.initPkMove();
     pvp.startFight();
   });
@@ -156,18 +164,18 @@ void defineRematch(DuelScript& script) {
     if (switched || type != pvpFightEventType_HeroDie || count != 1) return;
     switched = true;
     pvp.setEnd(true);
-    pvp.RegEventDelayCustom(2, "shout");
-    pvp.RegEventDelayCustom(0.5, "stop");
+    pvp.RegEventDelayCustom(2, kShout);
+    pvp.RegEventDelayCustom(0.5, kStop);
   });
-  fight.on("stop", [](Pvp& pvp) { pvp.stopAllActionAndSelecter(); });
-  fight.on("shout", [](Pvp& pvp) { pvp.onPlayTalk(kRematchTalk); });
+  fight.on(kStop, [](Pvp& pvp) { pvp.stopAllActionAndSelecter(); });
+  fight.on(kShout, [](Pvp& pvp) { pvp.onPlayTalk(kRematchTalk); });
   changeAfterTalk(fight, kRematchTalk);
-  fight.on("change", [](Pvp& pvp) {
+  fight.on(kChange, [](Pvp& pvp) {
     pvp.cleanSence();
     pvp.setPvpQVL2Type();
-    pvp.RegEventDelayCustom(0.5, "change2");
+    pvp.RegEventDelayCustom(0.5, kChange2);
   });
-  fight.on("change2", [](Pvp& pvp) {
+  fight.on(kChange2, [](Pvp& pvp) {
     bringInPreloads(pvp, kTheOne, kTheThree);
     for (const Retreat& enemy : kThreeRetreat) place(pvp, enemy);
     pvp.setHeroVisibleByNum(kOwnHero, true);
@@ -180,15 +188,15 @@ void defineRematch(DuelScript& script) {
   second.on(Enter, [](Pvp& pvp) {
     runIn(pvp);
     for (const Retreat& enemy : kThreeRetreat) retreat(pvp, enemy);
-    pvp.RegEventDelayCustom(0.5, "startFight2");
+    pvp.RegEventDelayCustom(0.5, kStartFight2);
   });
-  second.on("startFight2", [](Pvp& pvp) {
+  second.on(kStartFight2, [](Pvp& pvp) {
     pvp.initPkMove();
     pvp.startFight();
     pvp.AddHeroAnger(kOwnSide, kRematchAnger);
-    pvp.RegEventDelayCustom(1, "show");
+    pvp.RegEventDelayCustom(1, kShow);
   });
-  second.on("show", [](Pvp& pvp) { showTheThree(pvp, true); });
+  second.on(kShow, [](Pvp& pvp) { showTheThree(pvp, true); });
 
   defineClosingTalk(script, kRematchClosingTalk);
 }

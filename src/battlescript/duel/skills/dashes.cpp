@@ -38,7 +38,7 @@ constexpr Skill loneBlackHole(Name id, int spine) {
 constexpr Skill kDashes[] = {
     blackHole("5f41df4b", upTo(9), 0.11111, {.at = 0, .name = "heidong", .spine = 288}),
     blackHole("0ef1961c", upTo(7), 0.143, {.at = 0, .name = "zhoutai", .spine = 333}),
-    blackHole("a07d3924", upTo(7), 0.143, {.at = 0, .name = "heidong", .spine = 324, .handler = "baozha"}),
+    blackHole("a07d3924", upTo(7), 0.143, {.at = 0, .name = "heidong", .spine = 324, .handler = kBlastStep}),
     blackHole("a6ff8459", upTo(9), 0.11111, {.at = 0, .name = "heidong", .spine = 288, .place = kAtVictim}),
     loneBlackHole("5549aa54", 217),
     loneBlackHole("70bdba49", 31104),
@@ -60,7 +60,7 @@ constexpr Skill kDashes[] = {
 
 constexpr int kArrowHitSound = 10144;
 constexpr Name kSecondShot = "hurt2";
-constexpr Sounds kRedrawAfterSecondShot = {{.at = 0.2, .id = kChargeSound, .handler = "xuliyinxiao"}};
+constexpr Sounds kRedrawAfterSecondShot = {{.at = 0.2, .id = kChargeSound, .handler = kChargeStep}};
 
 constexpr Skill kShootingDashes[] = {
     {.id = "5cf83b96",
@@ -74,7 +74,7 @@ constexpr Skill kShootingDashes[] = {
      .hitEvents = upTo(4),
      .hit = {.share = 0.25, .sound = kArrowHitSound},
      .shakes = {{.at = 0.6, .count = 6, .amplitude = 15, .interval = 0.2},
-                {.at = 2, .count = 3, .amplitude = 15, .interval = 0.2, .handler = "shakeSence2"}}},
+                {.at = 2, .count = 3, .amplitude = 15, .interval = 0.2, .handler = kSecondShakeStep}}},
 };
 
 // The animations of these spell their move events differently.
@@ -107,7 +107,7 @@ constexpr Skill kStandingDashes[] = {
      .hitEvents = upTo(10),
      .hit = {.share = 0.1, .sound = kSwingSound},
      .shakes = {{.at = 1, .count = 5, .amplitude = 10, .interval = 0.2},
-                {.at = 2.4, .count = 16, .amplitude = 15, .interval = 0.1, .handler = "shakeSence2"}}},
+                {.at = 2.4, .count = 16, .amplitude = 15, .interval = 0.1, .handler = kSecondShakeStep}}},
     {.id = "2487388b",
      .preamble = Preamble::AnimationBeforeCamera,
      .camera = kSlowCamera,

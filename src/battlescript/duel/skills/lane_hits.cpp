@@ -12,7 +12,7 @@ namespace {
 
 struct LaneHit {
   double at;
-  Name handler;
+  StepName handler;
   Lane lane;
   double share;
 };
@@ -34,23 +34,24 @@ enum class Play { Once, Looping };
 
 struct Backdrop {
   double at;
-  Name handler;
+  StepName handler;
   Name name;
   int spine;
   int layer;
   Play play;
-  /// If set, it stays until a timer removes it so many seconds later. The others go when they have played.
+  /// If set, it stays until the step `removal` removes it so many seconds later. The others go when they have played.
   std::optional<double> keptFor;
+  StepName removal{Name()};
 };
 
 // clang-format off
 constexpr Backdrop kBackdrops[] = {
-    // at  handler  name    spine  layer  play           kept for
-    {0.47, "SBG01", "BG01", 280,   4000,  Play::Looping, 3},
-    {1.6,  "SBG02", "BG02", 281,   4001,  Play::Once,    4},
+    // at  handler  name    spine  layer  play           kept for  removal
+    {0.47, "SBG01", "BG01", 280,   4000,  Play::Looping, 3,        "remove_BG01"},
+    {1.6,  "SBG02", "BG02", 281,   4001,  Play::Once,    4,        "remove_BG02"},
     {1.03, "SBG03", "BG03", 283,   5005,  Play::Once},
     {2.73, "SBG04", "BG04", 284,   5000,  Play::Once},
-    {2.87, "SBG05", "BG05", 282,   5006,  Play::Looping, 2.6},
+    {2.87, "SBG05", "BG05", 282,   5006,  Play::Looping, 2.6,      "remove_BG05"},
     {3,    "SBG06", "BG06", 285,   5004,  Play::Once},
 };
 
@@ -69,37 +70,41 @@ constexpr LaneHit kSweeps[] = {
 // clang-format on
 
 constexpr Sounds kSweepSounds = {kLateChant};
+constexpr StepName kRiseStep{"act00"};
+constexpr StepName kStrikeStep{"act01"};
+constexpr StepName kSweepZoomStep{"zoom01"};
 
 void defineBackdrop(DuelTable& cast, const Backdrop& backdrop) {
-  const std::string removal = std::string("remove_").append(backdrop.name);
-  cast.on(backdrop.handler, [&backdrop, removal](Pvp& pvp) {
+  cast.on(backdrop.handler, [&backdrop](Pvp& pvp) {
     pvp.killerPlaySpine(backdrop.spine, backdrop.layer, backdrop.name, "idle", backdrop.play == Play::Looping,
                         !backdrop.keptFor);
-    if (backdrop.keptFor) pvp.RegEventDelayCustom(*backdrop.keptFor, StepName(removal));
+    if (backdrop.keptFor) pvp.RegEventDelayCustom(*backdrop.keptFor, backdrop.removal);
   });
   if (backdrop.keptFor) {
-    cast.on(StepName(removal), [node = std::string(backdrop.name).append("Node")](Pvp& pvp) { pvp.removeNode(node); });
+    cast.on(backdrop.removal, [node = std::string(backdrop.name).append("Node")](Pvp& pvp) { pvp.removeNode(node); });
   }
 }
 
 void defineSweeps(DuelScript& script) {
   DuelTable& cast = script.table(SkillStart);
+  // Meant: armed in this order, not in time order. Of the timers due together, the first armed runs first.
   cast.on(Enter, [](Pvp& pvp) {
     pvp.PauseWithOutKiller();
     pvp.setMengBanVisible(true);
     raiseHeroes(pvp);
     start(pvp, kHeldCamera);
-    pvp.RegEventDelayCustom(0.4, "act00");
+    pvp.RegEventDelayCustom(0.4, kRiseStep);
     for (const Backdrop& backdrop : kBackdrops) pvp.RegEventDelayCustom(backdrop.at, backdrop.handler);
-    pvp.RegEventDelayCustom(2.87, "zoom01");
-    pvp.RegEventDelayCustom(2.4, "act01");
+    pvp.RegEventDelayCustom(2.87, kSweepZoomStep);
+    pvp.RegEventDelayCustom(2.4, kStrikeStep);
     for (const LaneHit& hit : kSweeps) pvp.RegEventDelayCustom(hit.at, hit.handler);
     pvp.playSound(kStartSound);
     arm(pvp, kSweepSounds);
   });
-  cast.on("act00", [](Pvp& pvp) { start(pvp, Animation{"k_f_execute", FrameEvents::Dropped}); });
-  cast.on("act01", [](Pvp& pvp) { start(pvp, Animation{"skill", FrameEvents::Dropped}); });
-  cast.on("zoom01", [](Pvp& pvp) { start(pvp, Zoom{.factor = 1.2, .holdTime = 0, .inTime = 0.1, .outTime = 0.1}); });
+  cast.on(kRiseStep, [](Pvp& pvp) { start(pvp, Animation{"k_f_execute", FrameEvents::Dropped}); });
+  cast.on(kStrikeStep, [](Pvp& pvp) { start(pvp, Animation{"skill", FrameEvents::Dropped}); });
+  cast.on(kSweepZoomStep,
+          [](Pvp& pvp) { start(pvp, Zoom{.factor = 1.2, .holdTime = 0, .inTime = 0.1, .outTime = 0.1}); });
   for (const Backdrop& backdrop : kBackdrops) defineBackdrop(cast, backdrop);
   for (const LaneHit& hit : kSweeps) defineLaneHit(cast, hit, kPlainHitSound, kNone);
   defineTimers(cast, kSweepSounds);
@@ -111,11 +116,12 @@ constexpr int kBarrageSound = 11134;
 
 struct VictimHit {
   double at;
-  Name handler;
+  StepName handler;
   double share;
   int sound;
 };
 
+// Meant: the middle lane first among the hits of one instant, as they are armed in this order.
 // clang-format off
 constexpr LaneHit kBarrageOnLanes[] = {
     // at handler      lane                 share
@@ -154,7 +160,7 @@ void defineBarrage(DuelScript& script) {
     start(pvp, Animation{"skill", FrameEvents::Dropped});
     raiseHeroes(pvp);
     start(pvp, kQuickCamera);
-    arm(pvp, kBarrageShakes);
+    arm(pvp, kBarrageShakes);  // meant: ahead of the effect, and of the first hits, which fall due with it
     arm(pvp, kBarrageEffects);
     for (const LaneHit& hit : kBarrageOnLanes) pvp.RegEventDelayCustom(hit.at, hit.handler);
     for (const VictimHit& hit : kBarrageOnVictim) pvp.RegEventDelayCustom(hit.at, hit.handler);

@@ -64,12 +64,12 @@ struct Skill {
   Camera camera = kQuickCamera;
   int startSound = kStartSound;
 
-  /// Only the dash family answers them; the animations of some other dashes send them all the same.
+  /// A dash's. The dashes that move answer them; the animations of those that stand send them all the same.
   MoveEvents moves;
   /// Each of these frame events deals the hit, every time it comes, from a timer of 0 s.
   HitEvents hitEvents;
   Hit hit;
-  Name hitHandler = "hurt";
+  StepName hitHandler = kHitStep;
   EventSounds eventSounds;
 
   Arming arming = Arming::EffectsFirst;

@@ -138,6 +138,7 @@ void Fight::resumeAllChildrenSchedule() { frozen_ = false; }
 
 void Fight::StopSkillC() { battle_.player.stopSkillC(); }
 
+// The death line hurts the soldiers who walk across it.
 void Fight::setDieLineInfo(double x1, double y1, double x2, double y2) { battle_.field.setDieLine({x1, y1}, {x2, y2}); }
 
 void Fight::addReinforcements(int reinforcementId) { battle_.waves.reinforcements.push_back(reinforcementId); }
