@@ -123,7 +123,7 @@ constexpr Skill kOnHeldCamera[] = {
                   .spine = 30204,
                   .place = atPoint(320, 180),
                   .layer = 5005,
-                  .handler = "jiguang"}},
+                  .handler = StepName{"jiguang"}}},
      .shakes = {{.at = 0.3, .count = 16, .amplitude = 15, .interval = 0.1, .handler = kFirstShakeStep},
                 {.at = 4.5, .count = 16, .amplitude = 15, .interval = 0.1, .handler = kSecondShakeStep}},
      .sounds = {kWeaponVanishes}},

@@ -49,7 +49,7 @@ constexpr Skill kDashes[] = {
      .hitEvents = upTo(8),
      .hit = {.share = 0.125, .sound = 11128},
      .shakes = {{.at = 2.8, .count = 10, .amplitude = 15, .interval = 0.2}},
-     .sounds = {{.at = 0.2, .id = 11127, .handler = "hejiuyinxiao"}}},
+     .sounds = {{.at = 0.2, .id = 11127, .handler = StepName{"hejiuyinxiao"}}}},
     {.id = "b85f3837",
      .moves = kUsualMoves,
      .hitEvents = upTo(6),
@@ -141,7 +141,7 @@ constexpr Skill kStandingDashes[] = {
                   .spine = 30604,
                   .action = "idle1",
                   .layer = kTopmostLayer,
-                  .handler = "qinglong"}},
+                  .handler = StepName{"qinglong"}}},
      .shakes = {{.at = 2.5, .count = 15, .amplitude = 15, .interval = 0.1}},
      .sounds = {kGreatCharge}},
 };

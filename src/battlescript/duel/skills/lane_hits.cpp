@@ -47,25 +47,25 @@ struct Backdrop {
 // clang-format off
 constexpr Backdrop kBackdrops[] = {
     // at  handler  name    spine  layer  play           kept for  removal
-    {0.47, "SBG01", "BG01", 280,   4000,  Play::Looping, 3,        "remove_BG01"},
-    {1.6,  "SBG02", "BG02", 281,   4001,  Play::Once,    4,        "remove_BG02"},
-    {1.03, "SBG03", "BG03", 283,   5005,  Play::Once},
-    {2.73, "SBG04", "BG04", 284,   5000,  Play::Once},
-    {2.87, "SBG05", "BG05", 282,   5006,  Play::Looping, 2.6,      "remove_BG05"},
-    {3,    "SBG06", "BG06", 285,   5004,  Play::Once},
+    {0.47, StepName{"SBG01"}, "BG01", 280,   4000,  Play::Looping, 3,        StepName{"remove_BG01"}},
+    {1.6,  StepName{"SBG02"}, "BG02", 281,   4001,  Play::Once,    4,        StepName{"remove_BG02"}},
+    {1.03, StepName{"SBG03"}, "BG03", 283,   5005,  Play::Once},
+    {2.73, StepName{"SBG04"}, "BG04", 284,   5000,  Play::Once},
+    {2.87, StepName{"SBG05"}, "BG05", 282,   5006,  Play::Looping, 2.6,      StepName{"remove_BG05"}},
+    {3,    StepName{"SBG06"}, "BG06", 285,   5004,  Play::Once},
 };
 
 constexpr LaneHit kSweeps[] = {
     // at handler      lane                 share
-    {3,   "hurtUp1",   PVP_HERO_PLACE_UP,   0.2},
-    {3.1, "hurtMid1",  PVP_HERO_PLACE_MID,  0.2},
-    {3.2, "hurtDown1", PVP_HERO_PLACE_DOWN, 0.2},
-    {3.7, "hurtUp2",   PVP_HERO_PLACE_UP,   0.3},
-    {3.8, "hurtMid2",  PVP_HERO_PLACE_MID,  0.3},
-    {3.9, "hurtDown2", PVP_HERO_PLACE_DOWN, 0.3},
-    {4.4, "hurtUp3",   PVP_HERO_PLACE_UP,   0.5},
-    {4.5, "hurtMid3",  PVP_HERO_PLACE_MID,  0.5},
-    {4.6, "hurtDown3", PVP_HERO_PLACE_DOWN, 0.5},
+    {3,   StepName{"hurtUp1"},   PVP_HERO_PLACE_UP,   0.2},
+    {3.1, StepName{"hurtMid1"},  PVP_HERO_PLACE_MID,  0.2},
+    {3.2, StepName{"hurtDown1"}, PVP_HERO_PLACE_DOWN, 0.2},
+    {3.7, StepName{"hurtUp2"},   PVP_HERO_PLACE_UP,   0.3},
+    {3.8, StepName{"hurtMid2"},  PVP_HERO_PLACE_MID,  0.3},
+    {3.9, StepName{"hurtDown2"}, PVP_HERO_PLACE_DOWN, 0.3},
+    {4.4, StepName{"hurtUp3"},   PVP_HERO_PLACE_UP,   0.5},
+    {4.5, StepName{"hurtMid3"},  PVP_HERO_PLACE_MID,  0.5},
+    {4.6, StepName{"hurtDown3"}, PVP_HERO_PLACE_DOWN, 0.5},
 };
 // clang-format on
 
@@ -125,27 +125,27 @@ struct VictimHit {
 // clang-format off
 constexpr LaneHit kBarrageOnLanes[] = {
     // at handler      lane                 share
-    {0.4, "hurtMid1",  PVP_HERO_PLACE_MID,  0.07},
-    {0.4, "hurtUp1",   PVP_HERO_PLACE_UP,   0.07},
-    {0.4, "hurtDown1", PVP_HERO_PLACE_DOWN, 0.07},
-    {0.7, "hurtMid2",  PVP_HERO_PLACE_MID,  0.07},
-    {0.7, "hurtUp2",   PVP_HERO_PLACE_UP,   0.07},
-    {0.7, "hurtDown2", PVP_HERO_PLACE_DOWN, 0.07},
+    {0.4, StepName{"hurtMid1"},  PVP_HERO_PLACE_MID,  0.07},
+    {0.4, StepName{"hurtUp1"},   PVP_HERO_PLACE_UP,   0.07},
+    {0.4, StepName{"hurtDown1"}, PVP_HERO_PLACE_DOWN, 0.07},
+    {0.7, StepName{"hurtMid2"},  PVP_HERO_PLACE_MID,  0.07},
+    {0.7, StepName{"hurtUp2"},   PVP_HERO_PLACE_UP,   0.07},
+    {0.7, StepName{"hurtDown2"}, PVP_HERO_PLACE_DOWN, 0.07},
 };
 
 constexpr VictimHit kBarrageOnVictim[] = {
     // at  handler   share  sound
-    {1,    "hurt3",  0.07,  kBarrageSound},
-    {1.3,  "hurt4",  0.07,  kBarrageSound},
-    {1.6,  "hurt5",  0.07,  kBarrageSound},
-    {1.9,  "hurt6",  0.07,  kBarrageSound},
-    {2.1,  "hurt7",  0.07,  kBarrageSound},
-    {2.7,  "hurt8",  0.08,  kBarrageSound},
-    {2.75, "hurt9",  0.08,  kBarrageSound},
-    {2.8,  "hurt10", 0.08,  kBackswingSound},
-    {2.85, "hurt11", 0.08,  kBackswingSound},
-    {2.9,  "hurt12", 0.08,  kBackswingSound},
-    {2.95, "hurt13", 0.08,  kBackswingSound},
+    {1,    StepName{"hurt3"},  0.07,  kBarrageSound},
+    {1.3,  StepName{"hurt4"},  0.07,  kBarrageSound},
+    {1.6,  StepName{"hurt5"},  0.07,  kBarrageSound},
+    {1.9,  StepName{"hurt6"},  0.07,  kBarrageSound},
+    {2.1,  StepName{"hurt7"},  0.07,  kBarrageSound},
+    {2.7,  StepName{"hurt8"},  0.08,  kBarrageSound},
+    {2.75, StepName{"hurt9"},  0.08,  kBarrageSound},
+    {2.8,  StepName{"hurt10"}, 0.08,  kBackswingSound},
+    {2.85, StepName{"hurt11"}, 0.08,  kBackswingSound},
+    {2.9,  StepName{"hurt12"}, 0.08,  kBackswingSound},
+    {2.95, StepName{"hurt13"}, 0.08,  kBackswingSound},
 };
 // clang-format on
 

@@ -62,7 +62,7 @@ constexpr Skill kSkills[] = {
                   .spine = 355,
                   .place = atPoint(320, 500),
                   .layer = 5005,
-                  .handler = "dazhao"}},
+                  .handler = StepName{"dazhao"}}},
      .sounds = {kCastingChant}},
     {.id = "37a8bc95", .effects = {{.at = 0, .name = "xiaoqiao", .spine = 331}}, .sounds = {kChant}},
     {.id = "75e815e5",

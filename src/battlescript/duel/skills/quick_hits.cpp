@@ -16,7 +16,7 @@ constexpr Skill kSkills[] = {
     {.id = "050a9532",
      .hitEvents = upTo(10),
      .hit = {.share = 0.1, .sound = kPlainHitSound},
-     .effects = {{.at = 0, .name = "xinxianying_skin01_1", .spine = 30504, .handler = "jingyu"}},
+     .effects = {{.at = 0, .name = "xinxianying_skin01_1", .spine = 30504, .handler = StepName{"jingyu"}}},
      .shakes = {{.at = 0.5, .count = 5, .amplitude = 15, .interval = 0.5}}},
     {.id = "053c438c",
      .startSound = kNone,

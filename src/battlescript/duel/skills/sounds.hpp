@@ -49,11 +49,11 @@ inline constexpr Sound kLateChant    {.at = 0.2, .id = kChantSound,       .handl
 inline constexpr Sound kChargeAtOnce {.at = 0,   .id = kChargeSound,      .handler = kChargeStep};
 inline constexpr Sound kCharge       {.at = 0.1, .id = kChargeSound,      .handler = kChargeStep};
 inline constexpr Sound kGreatCharge  {.at = 0.5, .id = kGreatChargeSound, .handler = kChargeStep};
-inline constexpr Sound kBladeDrawn   {.at = 0,   .id = kSwingSound,       .handler = "huidaoyinxiao"};
-inline constexpr Sound kTigerRoar    {.at = 0,   .id = kTigerRoarSound,   .handler = "huxiaoyinxiao"};
+inline constexpr Sound kBladeDrawn   {.at = 0,   .id = kSwingSound,       .handler = StepName{"huidaoyinxiao"}};
+inline constexpr Sound kTigerRoar    {.at = 0,   .id = kTigerRoarSound,   .handler = StepName{"huxiaoyinxiao"}};
 inline constexpr Sound kBlessingCast {.at = 0.2, .id = kBlessingSound,    .handler = kCastingStep};
-inline constexpr Sound kHeal         {.at = 1.5, .id = kHealSound,        .handler = "huixueyinxiao"};
-inline constexpr Sound kFinalHeal    {.at = 4,   .id = kFinalHealSound,   .handler = "zuizhonghuixueyinxiao"};
+inline constexpr Sound kHeal         {.at = 1.5, .id = kHealSound,        .handler = StepName{"huixueyinxiao"}};
+inline constexpr Sound kFinalHeal    {.at = 4,   .id = kFinalHealSound,   .handler = StepName{"zuizhonghuixueyinxiao"}};
 // clang-format on
 
 }  // namespace battlescript::duel

@@ -12,8 +12,10 @@ namespace {
 // Skills that strike at fixed times, however long the killer's animation is.
 
 constexpr StepName kAnimationStep{"act00"};
-constexpr StepName kHitSteps[] = {"hurt1", "hurt2", "hurt3", "hurt4", "hurt5",
-                                  "hurt6", "hurt7", "hurt8", "hurt9", "hurt10"};
+constexpr StepName kHitSteps[] = {
+    StepName{"hurt1"}, StepName{"hurt2"}, StepName{"hurt3"}, StepName{"hurt4"}, StepName{"hurt5"},
+    StepName{"hurt6"}, StepName{"hurt7"}, StepName{"hurt8"}, StepName{"hurt9"}, StepName{"hurt10"},
+};
 
 struct TimedSkill {
   Name id;
