@@ -13,7 +13,7 @@ inline constexpr int kRebirthSound = 10506;  ///< of the bosses who come back wi
 inline constexpr StepName kChargeStep{"charge"};
 
 /// Defines the entrance from `kBossComeOn` on: the banner, then a leap to `landing`. 0.4 s after he has landed comes
-/// the stage's own `kChargeStep`, and 1.5 s after it `firstStep`.
+/// the stage's own `kChargeStep`, and 1.5 s after the landing `firstStep`.
 void defineLeapingEntrance(StageTable& fight, Name boss, Point landing, StepName firstStep);
 
 /// The enemy types of eight summoned soldiers.
