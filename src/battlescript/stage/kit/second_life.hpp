@@ -38,7 +38,7 @@ void defineLastHealthSlowDown(StageTable& fight, Name boss, Roar roar);
 /// the boss's rebirth and next death, and `firstStep` 0.1 s later. It is his enemy type that brings him back.
 StageTable& defineFirstDeath(StageScript& script, Name boss, int shake, StepName firstStep);
 
-/// The full-screen flash of a rebirth.
+/// The full-screen flash of a rebirth, which the last-health slow-down plays too, after its own effect.
 inline constexpr int kRebirthEffect = 11058;
 
 inline constexpr double kRippleSeconds = 28;
