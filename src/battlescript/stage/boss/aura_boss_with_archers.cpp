@@ -54,7 +54,8 @@ void define(StageScript& script, const ArcherStage& stage) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
-    // He is released twice; the second time finds him walking and changes nothing.
+    // He is released twice, the later release armed first, as it is meant to be; the second finds him walking and
+    // changes nothing.
     pve.RegEventDelayCustom(2, kRelease);
     pve.RegEventDelayCustom(0.5, kRelease);
     armVolley(pve);

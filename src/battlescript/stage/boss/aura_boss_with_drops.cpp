@@ -23,8 +23,9 @@ constexpr int kBossType = 200010599;
 constexpr int kDroppedSoldier = 200010598;
 constexpr double kDrainRadius = 80;
 
-// The steps of his timetable, in its order. His stop at 600 is the usual stand inside the auras (`kAuraStand`), with
-// a seal and fifteen drops before the auras rise.
+// The steps of his timetable, in its order. His stop at 600 begins and ends under the steps of the stand inside the
+// auras (`kAuraStand`, `kAuraStandEnd`), but seals and drops fifteen soldiers before his auras rise; his stop at
+// `kAuraLine` is his own.
 constexpr StepName kEntrance{"Delay_1"};
 constexpr StepName kWalkIn{"Delay_2"};
 constexpr StepName kHasteStop{"bossJiaSu"};  // at 750

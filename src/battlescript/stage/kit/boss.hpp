@@ -1,6 +1,7 @@
 #pragma once
 
-// The whole vocabulary of boss stages, for a stage that wants all of it. Each part has its own header.
+// The core of the boss vocabulary, for a stage that wants all of it: ids, spawning, steps, casting, seals and
+// wrap-ups. Each part has its own header, and so has each set piece.
 
 #include "battlescript/stage/kit/boss_ids.hpp"
 #include "battlescript/stage/kit/casting.hpp"

@@ -38,6 +38,9 @@ void onLoaded(StageTable& table, Name boss, Fn step) {
   });
 }
 
+/// Holds a boss who has loaded, and adds him to the enemy preview.
+void holdAndPreview(Pve& pve, Name boss, int npcId);
+
 /// Makes a boss destructible and puts him on his path, which ends a hold.
 void sendDownPath(Pve& pve, Name boss, int path);
 

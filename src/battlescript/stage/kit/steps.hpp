@@ -15,9 +15,6 @@ void whileAlive(StageTable& table, Name boss, StepName stepName, Fn step) {
   });
 }
 
-/// Holds a boss who has loaded, and adds him to the enemy preview.
-void holdAndPreview(Pve& pve, Name boss, int npcId);
-
 /// A step that comes `seconds` after it is armed.
 struct TimedStep {
   double seconds = 0;
