@@ -66,13 +66,16 @@ static_assert(!HandlerFor<void (*)(Stage&, Name, bool), Stage, Name, int>, "noth
 static_assert(!HandlerFor<void (*)(Stage&, int), Stage>);
 static_assert(!HandlerFor<void (*)(Host&), Stage>);
 
+// A step written where it is armed or handled, as these tests may.
+constexpr StepName operator""_step(const char* text, std::size_t size) { return StepName(Name(text, size)); }
+
 auto says(Name word) {
   return [word](Stage& stage) { stage.say(word); };
 }
 
 auto arms(std::vector<std::pair<double, Name>> timers) {
   return [timers = std::move(timers)](Stage& stage) {
-    for (const auto& [seconds, step] : timers) stage.RegEventDelayCustom(seconds, step);
+    for (const auto& [seconds, step] : timers) stage.RegEventDelayCustom(seconds, StepName(step));
   };
 }
 
@@ -98,8 +101,8 @@ TEST_F(RuntimeTest, TimersOfOneInstantRunInTheOrderOfTheirRegistration) {
   enter([](Script<Stage>& script) {
     auto& table = script.table(kFirst);
     table.on(Enter, arms({{0.3, "c"}, {0.1, "arms b"}, {0.3, "a"}, {0.3, "c"}, {0.2, "missing"}}));
-    table.on("arms b", arms({{0.2, "b"}}));  // 0.1 + 0.2 is exactly 0.3 here
-    for (const Name step : {"a", "b", "c"}) table.on(step, says(step));
+    table.on("arms b"_step, arms({{0.2, "b"}}));  // 0.1 + 0.2 is exactly 0.3 here
+    for (const Name step : {"a", "b", "c"}) table.on(StepName(step), says(step));
   });
   runtime->advanceTo(299999us);
   EXPECT_THAT(host.said, IsEmpty());
@@ -112,9 +115,9 @@ TEST_F(RuntimeTest, ManyTimersArmedInAnyOrderRunEachAtItsTime) {
   host.inOperation = [&](Name) { times.push_back(runtime->now()); };
   enter([](Script<Stage>& script) {
     script.table(kFirst).on(Enter, [](Stage& stage) {
-      for (int i = 0; i < 101; ++i) stage.RegEventDelayCustom(i * 37 % 101, "step");  // each of 0 to 100, shuffled
+      for (int i = 0; i < 101; ++i) stage.RegEventDelayCustom(i * 37 % 101, "step"_step);  // each of 0 to 100, shuffled
     });
-    script.table(kFirst).on("step", says("step"));
+    script.table(kFirst).on("step"_step, says("step"));
   });
   runtime->advanceTo(1h);
   ASSERT_EQ(times.size(), 101U);
@@ -126,11 +129,11 @@ TEST_F(RuntimeTest, OddDelaysCountAsZeroOrNeverFallDue) {
     using Limits = std::numeric_limits<double>;
     s.table(kFirst).on(Enter, [](Stage& stage) {
       for (const double seconds : {0.0, -1.0, Limits::quiet_NaN(), -Limits::infinity()})
-        stage.RegEventDelayCustom(seconds, "now");
-      for (const double seconds : {1e13, 1e300, Limits::infinity()}) stage.RegEventDelayCustom(seconds, "never");
+        stage.RegEventDelayCustom(seconds, "now"_step);
+      for (const double seconds : {1e13, 1e300, Limits::infinity()}) stage.RegEventDelayCustom(seconds, "never"_step);
       stage.say("entered");
     });
-    for (const Name step : {"now", "never"}) s.table(kFirst).on(step, says(step));
+    for (const Name step : {"now", "never"}) s.table(kFirst).on(StepName(step), says(step));
   });
   EXPECT_THAT(host.said, ElementsAre("entered", "now", "now", "now", "now"));
   EXPECT_FALSE(script.hasPendingTimers());
@@ -147,9 +150,9 @@ TEST_F(RuntimeTest, AChainMakesTheSameCallsAtTheSameTimesWhateverTheClockSteps) 
     stage.inOperation = [&](Name) { times.push_back(clock.now()); };
     const Define chain = [](Script<Stage>& script) {
       script.table(kFirst).on(Enter, arms({{0.7, "beat"}}));
-      script.table(kFirst).on("beat", [](Stage& s) {
+      script.table(kFirst).on("beat"_step, [](Stage& s) {
         s.say("beat");
-        s.RegEventDelayCustom(0.0333, "beat");
+        s.RegEventDelayCustom(0.0333, "beat"_step);
       });
     };
     const RunningScript<Stage> script = clock.start({"test", "id", chain});
@@ -167,14 +170,14 @@ TEST_F(RuntimeTest, AChainMakesTheSameCallsAtTheSameTimesWhateverTheClockSteps) 
 TEST_F(RuntimeTest, ASeriesKeepsItsFirstNumberAndStopsAtItsCount) {
   const auto script = enter([](Script<Stage>& s) {
     s.table(kFirst).on(Enter, [](Stage& stage) {
-      stage.RegEventDelayCustom(3, "before");
-      stage.armSeries(2, 3, 1, kSecond, "series");
-      stage.armSeries(1, 0, 1, kSecond, "series");
-      stage.armSeries(1, 5, 1, kUndefined, "series");
-      stage.RegEventDelayCustom(3, "after");
+      stage.RegEventDelayCustom(3, "before"_step);
+      stage.armSeries(2, 3, 1, kSecond, "series"_step);
+      stage.armSeries(1, 0, 1, kSecond, "series"_step);
+      stage.armSeries(1, 5, 1, kUndefined, "series"_step);
+      stage.RegEventDelayCustom(3, "after"_step);
     });
-    for (const Name step : {"before", "after"}) s.table(kFirst).on(step, says(step));
-    s.table(kSecond).on("series", says("series"));
+    for (const Name step : {"before", "after"}) s.table(kFirst).on(StepName(step), says(step));
+    s.table(kSecond).on("series"_step, says("series"));
   });
   runtime->advanceTo(4s);
   EXPECT_THAT(host.said, ElementsAre("series", "before", "series", "after"));
@@ -189,15 +192,15 @@ TEST_F(RuntimeTest, ATimerBelongsToTheTableWhoseHandlerArmedIt) {
     s.table(kFirst).on(Enter, [](Stage& stage) {
       stage.ChangeState(kSecond);
       stage.say("changed");
-      stage.RegEventDelayCustom(1, "step");
+      stage.RegEventDelayCustom(1, "step"_step);
     });
-    s.table(kFirst).on("step", arms({{2, "last"}}));
-    s.table(kFirst).on("last", says("first table"));
+    s.table(kFirst).on("step"_step, arms({{2, "last"}}));
+    s.table(kFirst).on("last"_step, says("first table"));
     s.table(kSecond).on(Enter, [](Stage& stage) {
       stage.say("entered");
-      stage.RegEventDelayCustom(2, "last");
+      stage.RegEventDelayCustom(2, "last"_step);
     });
-    s.table(kSecond).on("last", says("second table"));
+    s.table(kSecond).on("last"_step, says("second table"));
   });
   runtime->advanceTo(3s);
   EXPECT_THAT(host.said, ElementsAre("entered", "changed", "second table", "first table"));
@@ -249,11 +252,11 @@ void defineEcho(Script<Stage>& script) {
   auto& first = script.table(kFirst);
   first.on(kPing, [](Stage& stage) {
     stage.say("ping");
-    stage.RegEventDelayCustom(0, "at once");
-    stage.RegEventDelayCustom(1, "later");
+    stage.RegEventDelayCustom(0, "at once"_step);
+    stage.RegEventDelayCustom(1, "later"_step);
     stage.say("returned");
   });
-  for (const Name step : {"at once", "later"}) first.on(step, says(step));
+  for (const Name step : {"at once", "later"}) first.on(StepName(step), says(step));
   script.table(kSecond).on(kWord,
                            [](Stage& stage, Name word, int n) { stage.say(std::string(word) + std::to_string(n)); });
 }
@@ -295,13 +298,13 @@ TEST_F(RuntimeTest, AnExceptionReachesTheCallerAndTheNextCallTakesUpWhatWasLeft)
 TEST_F(RuntimeTest, AScriptThatClosesFinishesItsHandlerAndRunsNothingMore) {
   const auto script = start([](Script<Stage>& s) {
     s.table(kFirst).on(Enter, [](Stage& stage) {
-      stage.RegEventDelayCustom(0, "timer");
+      stage.RegEventDelayCustom(0, "timer"_step);
       stage.say(stage.closeCaller() ? "closed" : "again");
       stage.say(stage.closeCaller() ? "closed" : "again");
-      stage.armSeries(1, 9, 0, kFirst, "timer");
+      stage.armSeries(1, 9, 0, kFirst, "timer"_step);
       stage.ChangeState(kSecond);
     });
-    s.table(kFirst).on("timer", says("timer"));
+    s.table(kFirst).on("timer"_step, says("timer"));
     s.table(kFirst).on(kPing, says("ping"));
     s.table(kSecond).on(Enter, says("second"));
   });
@@ -326,9 +329,9 @@ TEST_F(RuntimeTest, AnEventThatWaitsIsDroppedWhenTheHostClosesTheScript) {
 void defineCounter(Script<Stage>& script) {
   int& count = script.keep(0);
   script.table(kFirst).on(Enter, arms({{1, "count"}}));
-  script.table(kFirst).on("count", [&count](Stage& stage) {
+  script.table(kFirst).on("count"_step, [&count](Stage& stage) {
     stage.say(std::to_string(++count));
-    stage.RegEventDelayCustom(1, "count");
+    stage.RegEventDelayCustom(1, "count"_step);
   });
 }
 
@@ -369,7 +372,7 @@ TEST_F(RuntimeTest, AHandleNeedsNoRuntime) {
   kept.enter(kFirst);
   kept.fire(kPing);
   kept.close();
-  host.RegEventDelayCustom(0, "count");
+  host.RegEventDelayCustom(0, "count"_step);
   EXPECT_TRUE(kept.closed());
   EXPECT_THAT(host.said, ElementsAre("1"));
   EXPECT_THAT(host.heard, ElementsAre("1")) << "a runtime that goes closes its scripts without telling";
@@ -377,8 +380,8 @@ TEST_F(RuntimeTest, AHandleNeedsNoRuntime) {
 
 TEST_F(RuntimeTest, AScriptWhoseHandlesAreAllDroppedCallsTheHostNoMore) {
   std::optional<RunningScript<Stage>> script = start([](Script<Stage>& s) {
-    s.table(kFirst).on(Enter, [](Stage& stage) { stage.armSeries(1, 99999, 1, kFirst, "tick"); });
-    s.table(kFirst).on("tick", says("tick"));
+    s.table(kFirst).on(Enter, [](Stage& stage) { stage.armSeries(1, 99999, 1, kFirst, "tick"_step); });
+    s.table(kFirst).on("tick"_step, says("tick"));
   });
   script->enter(kFirst);
   std::optional<RunningScript<Stage>> copy = script;
@@ -426,11 +429,11 @@ TEST(Closing, EveryWayTellsTheHostOnceAfterTheLastHandler) {
     play.runtime.observe(&watcher);
     play.handle = play.runtime.start({"test", "one", [](Script<Stage>& s) {
                                         s.table(kFirst).on(kPing, [](Stage& stage) {
-                                          stage.RegEventDelayCustom(1, "tick");
+                                          stage.RegEventDelayCustom(1, "tick"_step);
                                           stage.say("ping");
                                           stage.say("returns");
                                         });
-                                        s.table(kFirst).on("tick", says("tick"));
+                                        s.table(kFirst).on("tick"_step, says("tick"));
                                       }});
     play.handle->enter(kFirst);
     bool first = true;
@@ -501,12 +504,12 @@ TEST_F(RuntimeTest, SecondsAreRoundedToTheNearestMicrosecondWhenATimerIsArmed) {
   };
   enter([](Script<Stage>& s) {
     s.table(kFirst).on(Enter, arms({{0.0157, "a"}, {4.1, "b"}, {2.51, "first"}}));
-    for (const Name step : {"a", "b", "first"}) s.table(kFirst).on(step, says(step));
+    for (const Name step : {"a", "b", "first"}) s.table(kFirst).on(StepName(step), says(step));
   });
   enter([](Script<Stage>& s) {
     s.table(kFirst).on(Enter, arms({{0.5, "wait"}}));
-    s.table(kFirst).on("wait", arms({{2.01, "second"}}));  // 0.5 + 2.01 is 2.51
-    s.table(kFirst).on("second", says("second"));
+    s.table(kFirst).on("wait"_step, arms({{2.01, "second"}}));  // 0.5 + 2.01 is 2.51
+    s.table(kFirst).on("second"_step, says("second"));
   });
   runtime->advanceTo(1h);
   EXPECT_THAT(times, ElementsAre("a 15700", "first 2510000", "second 2510000", "b 4100000"));
@@ -583,7 +586,7 @@ class QueueModel : public Stage {
   std::size_t runs = 0;
   std::string fault;
   Runtime<Stage>* runtime = nullptr;
-  std::vector<StepName> names = {"s0", "s1", "s2", "s3"};
+  std::vector<StepName> names = {"s0"_step, "s1"_step, "s2"_step, "s3"_step};
 };
 
 struct ModelRow {

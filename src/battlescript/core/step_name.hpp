@@ -10,8 +10,8 @@ namespace battlescript {
 /// not build. The constant carries the hash by which a table finds the step, worked out once, when it is made.
 class StepName {
  public:
-  constexpr StepName(const char* text) : StepName(Name(text)) {}
-  constexpr StepName(Name text) : text_(text), hash_(hashOf(text)) {}
+  constexpr explicit StepName(const char* text) : StepName(Name(text)) {}
+  constexpr explicit StepName(Name text) : text_(text), hash_(hashOf(text)) {}
 
   [[nodiscard]] constexpr Name text() const { return text_; }
   [[nodiscard]] constexpr std::uint32_t hash() const { return hash_; }

@@ -256,11 +256,12 @@ TEST(Battle, StartsTheFightItselfBehindALockedButton) {
 }
 
 TEST(Battle, AnInvulnerableEnemyKeepsTheFightOpenOnlyWhileATimerIsPending) {
-  TestBattle stage(scriptOf([](StageScript& script) {
-                     defineBoss(script);
-                     script.table(State_Begin).on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(200, "last"); });
-                   }),
-                   kNoWaves);
+  TestBattle stage(
+      scriptOf([](StageScript& script) {
+        defineBoss(script);
+        script.table(State_Begin).on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(200, StepName{"last"}); });
+      }),
+      kNoWaves);
   ASSERT_TRUE(stage.runToClose());
   EXPECT_THAT(stage.transcript().timesOf("timer State_Begin.last"), SizeIs(1));
   EXPECT_TRUE(stage->fight.isWin());
@@ -300,7 +301,7 @@ TEST(Battle, AFightKeptOnScreenGetsOneCallToRevealAndClosesOnce) {
                        pve.FightEnd(false);
                      });
                      script.table(State_End).on(Baowu_Delay, [](Pve& pve) { pve.RegEventDelay(5); });
-                     script.table(State_End).on("Delay", [](Pve& pve) {
+                     script.table(State_End).on(StepName{"Delay"}, [](Pve& pve) {
                        pve.FightEndToGovernment(1);
                        pve.FightEndToGovernment(2);
                        pve.FightEnd();

@@ -21,9 +21,9 @@ TEST(Sentries, AnArcherShootsIntoHisCircleFromWhereverHisWalkHasTakenHim) {
     fight.on(Enter, [](Pve& pve) {
       pve.StartSentryAttack("left1_1");
       pve.SentryWalkBy("left1_1", 6, 0, 300);
-      pve.RegEventDelayCustom(10, "leave");
+      pve.RegEventDelayCustom(10, StepName{"leave"});
     });
-    fight.on("leave", [](Pve& pve) {
+    fight.on(StepName{"leave"}, [](Pve& pve) {
       pve.StopSentryAttack("left1_1");
       pve.SentryWalkBy("left1_1", 6, 0, -300);
     });
@@ -55,8 +55,8 @@ TEST(Sentries, AnArcherWhoShootsFromHisCreationKeepsHisPaceWhenHeIsStartedAgain)
       addArcher(pve, "left alone", true);
     });
     stage::StageTable& fight = script.table(stage::State_Begin);
-    fight.on(Enter, [](Pve& pve) { pve.RegEventDelayGlobal(0.3, 20, 0, stage::State_Begin, "again"); });
-    fight.on("again", [](Pve& pve) {
+    fight.on(Enter, [](Pve& pve) { pve.RegEventDelayGlobal(0.3, 20, 0, stage::State_Begin, StepName{"again"}); });
+    fight.on(StepName{"again"}, [](Pve& pve) {
       pve.StartSentryAttack("restarted");
       pve.StopSentryAttack("nobody");
     });

@@ -100,11 +100,11 @@ TEST(HeadlessDuel, StoppingAllActionsEndsTheCastButNotTheFlowsTimers) {
   const DuelSource flow("test", "flow", [](DuelScript& script) {
     duel::DuelTable& fight = script.table(duel::stratFight);
     fight.on(duel::onFightEvent, [](Pvp& pvp) {
-      pvp.RegEventDelayCustom(5, "later");
+      pvp.RegEventDelayCustom(5, StepName{"later"});
       pvp.setEnd(true);
       pvp.stopAllActionAndSelecter();
     });
-    fight.on("later", [](Pvp& pvp) { pvp.doResult(); });
+    fight.on(StepName{"later"}, [](Pvp& pvp) { pvp.doResult(); });
   });
   headless::DuelPlan plan = duelAround("c5e2c868");
   plan.flowScripts = {&flow};
