@@ -56,9 +56,8 @@ constexpr StepName kSealCast2{"Delay_w"};
 constexpr StepName kLastSummonsCry{"Delay_e"};
 
 // His second life. `kRebirth` arms the new music, the chain and the new map, in that order and not in time order, as
-// it is meant to be. Three of its steps share their
-// names with steps of the first life, and one of those that is still pending at his death does not bring him back a
-// second time.
+// it is meant to be. Three of its steps share their names with steps of the first life: one still pending at his death
+// runs the first life's step, so it neither brings him back a second time nor joins this chain.
 constexpr StepName kRebirth = kHasteCast6;
 constexpr StepName kSecondMusic{"Delay_ChangeBgm"};
 constexpr StepName kNewMap{"Delay_qq"};
