@@ -190,6 +190,7 @@ void defineWalk(StageTable& fight) {
     summon(pve, kBoss, kSummons);
     pve.RegEventDelayCustom(7, kWalkingHasteWindUp);
   });
+  // His action comes before his cry here and after it in the seal wind-ups below, as it is meant to be.
   fight.on(kWalkingHasteWindUp, [](Pve& pve) {
     pve.PlaySkillActionSpeedUp(kBoss);
     pve.Shout(kBoss, kHasteCry, 0, 0);
@@ -241,6 +242,7 @@ void defineSecondLife(StageTable& reborn) {
     pve.RegEventEnemyDie(kBoss);
   });
   reborn.on(kNewMap, swapBackdrop);
+  // The music starts once more whether or not he lives, as it is meant to be.
   reborn.on(kRebornCry, [](Pve& pve) {
     pve.PlayFightBGM2();
     if (!pve.isEnemyAlive(kBoss)) return;
@@ -282,6 +284,7 @@ void defineSecondLife(StageTable& reborn) {
     callThunder(pve);
     pve.RegEventDelayCustom(1.2, kThunderSeal2);
   });
+  // He is told to walk on whether or not he lives, as it is meant to be.
   reborn.on(kThunderSeal2, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     if (pve.isEnemyAlive(kBoss)) soundThenSeal(pve, {4, 5});
