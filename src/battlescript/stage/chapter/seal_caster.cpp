@@ -39,9 +39,9 @@ constexpr StepName kSeal14{"fengyin14"};
 constexpr StepName kWalkOn{"BossReMove"};
 
 enum class Creation {
-  Direct,  ///< on entering the map, with no load callback
-  OnEntry,
-  Round1,
+  Direct,   ///< on entering the map, with no load callback
+  OnEntry,  ///< on entering the map, with his load callback
+  Round1,   ///< as round 1 loads, with his load callback
 };
 
 struct SealCasterStage {
