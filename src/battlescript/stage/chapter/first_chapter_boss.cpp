@@ -56,9 +56,8 @@ constexpr StepName kSealCast2{"Delay_w"};
 constexpr StepName kLastSummonsCry{"Delay_e"};
 
 // His second life. `kRebirth` arms the new music, the chain and the new map, in that order and not in time order, as
-// it is meant to be. Three of its steps share their
-// names with steps of the first life, and one of those that is still pending at his death does not bring him back a
-// second time.
+// it is meant to be. Three of its steps share their names with steps of the first life: one still pending at his death
+// runs the first life's step, so it neither brings him back a second time nor joins this chain.
 constexpr StepName kRebirth = kHasteCast6;
 constexpr StepName kSecondMusic{"Delay_ChangeBgm"};
 constexpr StepName kNewMap{"Delay_qq"};
@@ -191,6 +190,7 @@ void defineWalk(StageTable& fight) {
     summon(pve, kBoss, kSummons);
     pve.RegEventDelayCustom(7, kWalkingHasteWindUp);
   });
+  // His action comes before his cry here and after it in the seal wind-ups below, as it is meant to be.
   fight.on(kWalkingHasteWindUp, [](Pve& pve) {
     pve.PlaySkillActionSpeedUp(kBoss);
     pve.Shout(kBoss, kHasteCry, 0, 0);
@@ -242,6 +242,7 @@ void defineSecondLife(StageTable& reborn) {
     pve.RegEventEnemyDie(kBoss);
   });
   reborn.on(kNewMap, swapBackdrop);
+  // The music starts once more whether or not he lives, as it is meant to be.
   reborn.on(kRebornCry, [](Pve& pve) {
     pve.PlayFightBGM2();
     if (!pve.isEnemyAlive(kBoss)) return;
@@ -283,6 +284,7 @@ void defineSecondLife(StageTable& reborn) {
     callThunder(pve);
     pve.RegEventDelayCustom(1.2, kThunderSeal2);
   });
+  // He is told to walk on whether or not he lives, as it is meant to be.
   reborn.on(kThunderSeal2, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     if (pve.isEnemyAlive(kBoss)) soundThenSeal(pve, {4, 5});

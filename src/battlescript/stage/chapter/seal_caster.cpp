@@ -39,9 +39,9 @@ constexpr StepName kSeal14{"fengyin14"};
 constexpr StepName kWalkOn{"BossReMove"};
 
 enum class Creation {
-  Direct,  ///< on entering the map, with no load callback
-  OnEntry,
-  Round1,
+  Direct,   ///< on entering the map, with no load callback
+  OnEntry,  ///< on entering the map, with his load callback
+  Round1,   ///< as round 1 loads, with his load callback
 };
 
 struct SealCasterStage {
@@ -124,6 +124,7 @@ void defineFirstLife(StageTable& fight) {
   defineLeapingEntrance(fight, kBoss, kLanding, kSeal1);
   fight.on(kChargeStep, [](Pve& pve) { pve.PlayCustomAction(kBoss, "charge"); });
 
+  // His release comes whether or not he lives, and no `ResumeWalk` follows it, as it is meant to be.
   fight.on(kSeal1, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
     sendDownPath(pve, kBoss, kPath);
@@ -143,6 +144,7 @@ void defineFirstLife(StageTable& fight) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "behit");
   });
+  // He is told to walk on whether or not he lives, as it is meant to be.
   fight.on(kSeal3, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     if (!pve.isEnemyAlive(kBoss)) return;
@@ -181,6 +183,7 @@ void defineSecondLife(StageTable& fallen, const SealCasterStage& stage) {
     sealWithEffect(pve, kFirstFiveSlots, 2);
     pve.RegEventDelayCustom(10, kSeal11);
   });
+  // Unlike the later seals, this one does not stop him, yet walks him on all the same, as it is meant to be.
   fallen.on(kSeal11, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "transformation2");
     sealThenSound(pve, {2, 3});

@@ -10,8 +10,10 @@ constexpr Name kActivation = "jihuo";
 constexpr Point kMiddle{320, 586};
 constexpr Point kEffectPoint{320, 538};
 
-// What `SpineEnd` carries when the big treasure has risen.
+// What `SpineEnd` carries when the big treasure has risen, and the number on which chapter four hands over at once.
+// No play of the reveal ends with `kHandOverAtOnce`, but a host that sends it gets the hand-over.
 constexpr int kRisen = 2;
+constexpr int kHandOverAtOnce = 3;
 
 // Chapter one's steps from its first guide on, in the order in which they run. Chapter four shows the appearance at
 // once, and offers the small treasure on `Delay`, the step of `RegEventDelay`.
@@ -161,8 +163,7 @@ void defineChapterFourReveal(StageScript& script) {
   });
   end.on(SpineEnd, [](Pve& pve, int number) {
     if (number == kRisen) hoverBigTreasure(pve, kChapterFour);
-    // No play of the reveal ends with 3, but a host that sends it gets the hand-over at once.
-    if (number == 3) pve.FightEndToGovernment(kChapterFour.treasureNo);
+    if (number == kHandOverAtOnce) pve.FightEndToGovernment(kChapterFour.treasureNo);
   });
   end.on(Delay, [](Pve& pve) { offerSmallTreasure(pve, kChapterFour); });
   end.on(kHandOver, [](Pve& pve) {

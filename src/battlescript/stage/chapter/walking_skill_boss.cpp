@@ -28,6 +28,7 @@ template <HandlerFor<Pve> Fn>
 void defineWalkingFight(StageScript& script, WrapUp wrapUp, Fn setOff) {
   BusyFlags& flags = script.keep(BusyFlags{});
   StageTable& fight = script.table(State_Begin);
+  // He is told to walk before his release as well, as it is meant to be.
   fight.on(Enter, [&flags, setOff](Pve& pve) {
     pve.ResumeWalk(kBoss);
     pve.RegEventEnemyDie(kBoss);

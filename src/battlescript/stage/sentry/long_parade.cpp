@@ -39,7 +39,7 @@ void define(StageScript& script) {
 
   StageTable& fight = script.table(State_Begin);
   // Steps of one instant run in the order in which they are armed. The withdrawal is armed before the stop, and the
-  // boss is held between them, as it is meant to be.
+  // boss is held between the archers' steps and his own, as it is meant to be.
   fight.on(Enter, [](Pve& pve) {
     pve.RegEventDelayCustom(0, kWelcome);
     pve.RegEventDelayCustom(1, kRowStarts);
