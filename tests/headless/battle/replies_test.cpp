@@ -281,8 +281,8 @@ const std::vector<Case>& cases() {
           pve.PlaySpineWithEnd("node", "once", false, 100, 5);
           pve.PlaySpineWithEnd("nowhere", "once", false, 200, 5);
         },
+        [](Pve& pve) { pve.PlaySpineWithEnd("node", "looped", true, 300, 5); },
         [](Pve& pve) {
-          pve.PlaySpineWithEnd("node", "looped", true, 300, 5);
           pve.PlaySpineWithEnd("node", "replaced", false, 400, 5);
           pve.PlaySpine("node", "other", false);
         },
@@ -321,6 +321,24 @@ const std::vector<Case>& cases() {
        {"+3.500 State_End.Baowu_Delay()"}},
   };
   return all;
+}
+
+// A load that the map starts late still replies before construction begins, and so does one of round 1.
+TEST(BattleHostReplies, TheMapWaitsForEveryLoadItStarted) {
+  const StageSource source("test", "testtest", [](StageScript& script) {
+    StageTable& map = script.table(init_script);
+    map.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0.95, "late"); });
+    map.on("late", [](Pve& pve) { pve.AddIndestructibleEnemy(kBossType, "late", 320, 960, LoadEnemyCompleted); });
+    script.table(State_Common).on(loudRoundRes, [](Pve& pve) {
+      pve.AddIndestructibleEnemy(kBossType, "round", 320, 960, LoadEnemyCompleted, State_Common);
+    });
+  });
+  TestBattle stage(source, {.batches = 0, .scripted = true});
+  stage.runToFight();
+  const Transcript play = stage.transcript();
+  const double construction = play.timeOf("enter State_Construct");
+  EXPECT_LT(play.timeOf(R"(fire LoadEnemyCompleted("late"))"), construction);
+  EXPECT_LT(play.timeOf(R"(fire State_Common.LoadEnemyCompleted("round"))"), construction);
 }
 
 class Replies : public ::testing::TestWithParam<std::size_t> {};

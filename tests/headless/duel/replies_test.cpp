@@ -155,5 +155,25 @@ TEST(DuelHostReplies, FrameEventsComeOnceAtTheirTimesForTheAnimationOnShow) {
   }
 }
 
+// Both sides cast here, and each side's count of a kind of event starts at 1.
+TEST(DuelHostReplies, FightEventsCountForEachSideOnItsOwn) {
+  const DuelSource flow("test", "flow", [](DuelScript& script) {
+    script.table(duel::stratFight).on(Enter, [](Pvp& pvp) {
+      pvp.AddHeroAnger(duel::kEnemySide, headless::kDuelistFullAnger);
+    });
+  });
+  headless::DuelPlan plan = duelAround("5cf83b96");
+  plan.flowScripts = {&flow};
+  plan.enemy.skill = findDuelScript("27ae57ba");
+  TestDuel duel(plan);
+  ASSERT_TRUE(duel.runTo(TestDuel::Stage::Closed));
+  std::vector<std::string> events;
+  for (const Transcript::Line& line : duel.transcript().of("flow").lines()) {
+    if (line.text.starts_with("fire onFightEvent")) events.push_back(line.text.substr(5));
+  }
+  EXPECT_THAT(events, ElementsAre("onFightEvent(true, 1, 1)", "onFightEvent(false, 1, 1)", "onFightEvent(false, 0, 1)",
+                                  "onFightEvent(false, 0, 2)", "onFightEvent(false, 0, 3)"));
+}
+
 }  // namespace
 }  // namespace battlescript::test
