@@ -2,7 +2,7 @@
 
 JOBS ?= $(shell nproc)
 SCRIPT ?= 2f77dcc0
-BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true
+BENCH_FLAGS ?= --benchmark_min_time=0.2
 
 NEED := @scripts/need-packages
 TO_BUILD := g++ cmake ninja-build libfmt-dev libcli11-dev
@@ -30,7 +30,7 @@ bench:
 	$(NEED) $(TO_BUILD) libbenchmark-dev
 	cmake --preset bench
 	cmake --build --preset bench
-	build/release/battlescript_bench $(BENCH_FLAGS)
+	build/bench/battlescript_bench $(BENCH_FLAGS)
 
 check-package: build
 	$(NEED) clang

@@ -6,10 +6,15 @@
 namespace {
 
 battlescript::bench::HeapUse used;
+std::size_t steadyState = 0;
 
 }  // namespace
 
 battlescript::bench::HeapUse battlescript::bench::heapUse() { return used; }
+
+void battlescript::bench::countSteadyState(std::size_t allocations) { steadyState += allocations; }
+
+std::size_t battlescript::bench::steadyStateAllocations() { return steadyState; }
 
 void* operator new(std::size_t size) {
   ++used.allocations;

@@ -12,4 +12,8 @@ struct HeapUse {
 /// What this program has asked of `operator new` so far.
 HeapUse heapUse();
 
+/// Adds to the allocations that measured loops have made, and tells their sum.
+void countSteadyState(std::size_t allocations);
+std::size_t steadyStateAllocations();
+
 }  // namespace battlescript::bench

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "heap_meter.hpp"
 #include "start_cost.hpp"
 
 namespace {
@@ -16,57 +19,132 @@ struct Goal {
   double atMost;
 };
 
+// The timers at the sizes that matter most, and at every size never slower than the bare heap.
 constexpr Goal kGoals[] = {
-    {"Timers/16", "TimersFloor/16", 1.5},
-    {"Timers/1000", "TimersFloor/1000", 1.5},
-    {"Timers/100000", "TimersFloor/100000", 1.5},
+    {"Timers/16", "TimersFloor/16", 0.8},
+    {"Timers/1000", "TimersFloor/1000", 0.8},
+    {"Timers/100000", "TimersFloor/100000", 0.8},
+    {"Timers/4", "TimersFloor/4", 1.0},
+    {"Timers/10000", "TimersFloor/10000", 1.0},
+    {"Dispatch", "DispatchSlots", 1.5},
     {"Dispatch", "DispatchMap", 0.5},
 };
 
-// Passes the results on, and keeps each benchmark's best time: whatever else the machine does only adds to it.
+// What two benchmarks must have done alike for their times to be compared.
+constexpr const char* kSameWork[] = {"timers", "clock"};
+
+// The benchmark library says what it thinks of the machine before the first result. Its warnings go on as notes.
+std::string asNotes(const std::string& context) {
+  std::istringstream lines(context);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Library was built as DEBUG") != std::string::npos) {
+      line =
+          "Note: the benchmark library was built for debugging. That slows its own loop alike for every benchmark,\n"
+          "      and the ratios below compare within this run.";
+    } else if (line.find("CPU scaling is enabled") != std::string::npos) {
+      line = "Note: the processor changes its clock speed, so times vary from run to run; the ratios do less.";
+    }
+    out += line + '\n';
+  }
+  return out;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Passes the results on to the display, and keeps each repetition's time and the work that it did.
 class RatioReporter : public benchmark::BenchmarkReporter {
  public:
-  bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+  bool ReportContext(const Context& context) override {
+    std::ostringstream said;
+    display_->SetErrorStream(&said);
+    const bool ok = display_->ReportContext(context);
+    display_->SetErrorStream(&std::cerr);
+    std::cerr << asNotes(said.str());
+    return ok;
+  }
+
   void Finalize() override { display_->Finalize(); }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     display_->ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      double& best = best_.try_emplace(run.benchmark_name(), run.GetAdjustedCPUTime()).first->second;
-      best = std::min(best, run.GetAdjustedCPUTime());
-      if (const auto counted = run.counters.find("allocations"); counted != run.counters.end())
-        allocations += counted->second;
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const std::string& arguments = run.run_name.args;
+      Results& results = results_[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)];
+      results.times.push_back(run.GetAdjustedCPUTime());
+      for (const char* counter : kSameWork) {
+        if (const auto found = run.counters.find(counter); found != run.counters.end()) {
+          results.work[counter] = found->second.value;
+        }
+      }
     }
   }
 
-  void printRatios() const {
+  // False if two benchmarks that are compared did not do the same work.
+  [[nodiscard]] bool printRatios() const {
+    bool sameWork = true;
+    std::printf("Each time is the median of %zu interleaved repetitions.\n", repetitions());
     for (const auto& [measured, against, atMost] : kGoals) {
-      if (!best_.contains(measured) || !best_.contains(against)) continue;
-      const double ratio = best_.at(measured) / best_.at(against);
+      if (!results_.contains(measured) || !results_.contains(against)) continue;
+      const Results& a = results_.at(measured);
+      const Results& b = results_.at(against);
+      const double ratio = median(a.times) / median(b.times);
       std::printf("%-13s / %-18s = %.2f (goal: at most %.1f)%s\n", measured, against, ratio, atMost,
                   ratio > atMost ? "  MISSED" : "");
+      if (a.work.empty()) continue;
+      if (a.work == b.work) {
+        std::printf("    both fired %.0f timers, to the clock at %.6f s\n", a.work.at("timers"), a.work.at("clock"));
+      } else {
+        std::printf("    NOT THE SAME WORK: %.0f timers to %.6f s, against %.0f to %.6f s\n", a.work.at("timers"),
+                    a.work.at("clock"), b.work.at("timers"), b.work.at("clock"));
+        sameWork = false;
+      }
     }
-    std::printf("Heap allocations for events and timers in the steady state: %.0f\n", allocations);
+    return sameWork;
   }
 
-  double allocations = 0;
-
  private:
+  struct Results {
+    std::vector<double> times;
+    std::map<std::string, double> work;
+  };
+
+  [[nodiscard]] std::size_t repetitions() const {
+    std::size_t fewest = 0;
+    for (const auto& [name, results] : results_) {
+      if (fewest == 0 || results.times.size() < fewest) fewest = results.times.size();
+    }
+    return fewest;
+  }
+
   BenchmarkReporter* display_ = benchmark::CreateDefaultDisplayReporter();
-  std::map<std::string, double> best_;
+  std::map<std::string, Results> results_;
 };
 
 }  // namespace
 
-// A time is only reported, since it depends on the machine. An allocation is a failure.
+// A time is only reported, since it depends on the machine. An allocation, or unequal work, is a failure.
+// Unless the command line says otherwise, five repetitions, interleaved.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, {repetitions.data(), interleaved.data()});
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::puts("");
-  reporter.printRatios();
+  const bool sameWork = reporter.printRatios();
+  const std::size_t allocations = battlescript::bench::steadyStateAllocations();
+  std::printf("Heap allocations for events and timers in the steady state: %zu\n", allocations);
   battlescript::bench::printStartCost();
-  return reporter.allocations == 0 ? 0 : 1;
+  return allocations == 0 && sameWork ? 0 : 1;
 }

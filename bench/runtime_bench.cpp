@@ -40,24 +40,30 @@ constexpr Phase<Game> kFight{{"State_Begin"}};
 // Counts the allocations from here to the end of the measured loop.
 class Measure {
  public:
-  explicit Measure(benchmark::State& state) : state_(state) {}
+  Measure() = default;
   Measure(const Measure&) = delete;
   Measure& operator=(const Measure&) = delete;
 
-  ~Measure() {
-    const std::size_t allocations = heapUse().allocations - before_;
-    state_.counters["allocations"] = static_cast<double>(allocations);
-  }
+  ~Measure() { countSteadyState(heapUse().allocations - before_); }
 
  private:
-  benchmark::State& state_;
   std::size_t before_ = heapUse().allocations;
 };
 
-// Timers: N are pending, and each that fires arms the next.
+// Timers: N are pending, and each that fires arms the next. A timer benchmark and its floor take the same number of
+// steps of the clock, and say how many timers fired and where the clock stopped, so that their work can be compared.
+
+constexpr benchmark::IterationCount kClockSteps = 1'000'000;
+
+void sayWork(benchmark::State& state, std::int64_t timers, std::int64_t clock) {
+  state.counters["timers"] = static_cast<double>(timers);
+  state.counters["clock"] = static_cast<double>(clock) * 1e-6;
+}
+
+constexpr StepName kNext{"Delay_7"};
 
 void armNext(Game& game) {
-  game.RegEventDelayCustom(static_cast<double>(game.delays.nextMicroseconds()) * 1e-6, "Delay_7");
+  game.RegEventDelayCustom(static_cast<double>(game.delays.nextMicroseconds()) * 1e-6, kNext);
 }
 
 void defineTimers(Script<Game>& script) {
@@ -65,17 +71,25 @@ void defineTimers(Script<Game>& script) {
   fight.on(Enter, [](Game& game) {
     for (std::int64_t i = 0; i < game.pending; ++i) armNext(game);
   });
-  for (int step = 1; step <= 12; ++step)
-    fight.on(StepName("Delay_" + std::to_string(step)), [](Game& game) { armNext(game); });
+  for (int step = 1; step <= 12; ++step) {
+    fight.on(StepName("Delay_" + std::to_string(step)), [](Game& game) {
+      ++game.calls;
+      armNext(game);
+    });
+  }
 }
 
 void Timers(benchmark::State& state) {
   Game game;
   game.pending = state.range(0);
   Runtime<Game> runtime(game);
-  runtime.start({"bench", "timers", defineTimers}).enter(kFight);
-  const Measure measure(state);
-  for ([[maybe_unused]] auto _ : state) runtime.advanceTo(runtime.nextDue());
+  const RunningScript<Game> script = runtime.start({"bench", "timers", defineTimers});
+  script.enter(kFight);
+  {
+    const Measure measure;
+    for ([[maybe_unused]] auto _ : state) runtime.advanceTo(runtime.nextDue());
+  }
+  sayWork(state, game.calls, runtime.now().count());
 }
 
 struct Floor {
@@ -88,13 +102,19 @@ struct Floor {
   };
 
   static void armNext(Floor& floor) {
-    floor.queue.push({floor.now + floor.delays.nextMicroseconds(), ++floor.number, armNext});
+    floor.queue.push({floor.now + floor.delays.nextMicroseconds(), ++floor.number, fire});
+  }
+
+  static void fire(Floor& floor) {
+    ++floor.calls;
+    armNext(floor);
   }
 
   std::priority_queue<Timer> queue;
   Delays delays;
   std::int64_t now = 0;
   std::uint64_t number = 0;
+  std::int64_t calls = 0;
 };
 
 // Like the runtime, a step of the clock fires all that is due at that instant.
@@ -109,10 +129,11 @@ void TimersFloor(benchmark::State& state) {
       timer.handler(floor);
     } while (floor.queue.top().due == floor.now);
   }
+  sayWork(state, floor.calls, floor.now);
 }
 
-BENCHMARK(Timers)->Arg(16)->Arg(1000)->Arg(100000);
-BENCHMARK(TimersFloor)->Arg(16)->Arg(1000)->Arg(100000);
+BENCHMARK(Timers)->Arg(4)->Arg(16)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(kClockSteps);
+BENCHMARK(TimersFloor)->Arg(4)->Arg(16)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(kClockSteps);
 
 // Events: sixteen in turn, under the names that the battle host sends.
 
@@ -149,8 +170,21 @@ void Dispatch(benchmark::State& state) {
   const RunningScript<Game> script = runtime.start({"bench", "events", defineEvents});
   script.enter(kFight);
   std::size_t turn = 0;
-  const Measure measure(state);
-  for ([[maybe_unused]] auto _ : state) script.fire(kEvents[turn++ % kEvents.size()], 1);
+  {
+    const Measure measure;
+    for ([[maybe_unused]] auto _ : state) script.fire(kEvents[turn++ % kEvents.size()], 1);
+  }
+  if (game.calls != state.iterations()) state.SkipWithError("an event was lost");
+}
+
+// What a game could write if it knew every event and its handler when it was built.
+void DispatchSlots(benchmark::State& state) {
+  Game game;
+  std::array<void (*)(Game&, int), kEventSlots> slots{};
+  for (const NumberEvent& event : kEvents) slots.at(event.slot) = kCount;
+  benchmark::DoNotOptimize(slots);
+  std::size_t turn = 0;
+  for ([[maybe_unused]] auto _ : state) slots[kEvents[turn++ % kEvents.size()].slot](game, 1);
   if (game.calls != state.iterations()) state.SkipWithError("an event was lost");
 }
 
@@ -179,11 +213,12 @@ void DispatchWaiting(benchmark::State& state) {
                                }});
   game.script.enter(kFight);
   game.script.fire(kEvents[0], 1);
-  const Measure measure(state);
+  const Measure measure;
   for ([[maybe_unused]] auto _ : state) game.script.fire(kEvents[0], 1);
 }
 
 BENCHMARK(Dispatch);
+BENCHMARK(DispatchSlots);
 BENCHMARK(DispatchMap);
 BENCHMARK(DispatchWaiting);
 

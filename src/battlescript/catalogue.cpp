@@ -77,8 +77,8 @@ duel::DuelRegistry duelFlows() {
   return registry;
 }
 
-duel::DuelRegistry skills() {
-  duel::DuelRegistry registry;
+duel::CinematicRegistry skills() {
+  duel::CinematicRegistry registry;
   duel::addQuickHits(registry);
   duel::addCloseUpHits(registry);
   duel::addSoundingHits(registry);
@@ -93,8 +93,8 @@ duel::DuelRegistry skills() {
   return registry;
 }
 
-duel::DuelRegistry transformations() {
-  duel::DuelRegistry registry;
+duel::CinematicRegistry transformations() {
+  duel::CinematicRegistry registry;
   duel::addTransformations(registry);
   return registry;
 }
@@ -103,8 +103,8 @@ struct Catalogue {
   Catalogue() {
     list(stageScripts, ScriptKind::Stage);
     list(flowScripts, ScriptKind::Duel);
-    list(skillScripts, ScriptKind::Skill);
-    list(transformScripts, ScriptKind::Transform);
+    list(skillScripts.scripts(), ScriptKind::Skill);
+    list(transformScripts.scripts(), ScriptKind::Transform);
   }
 
   template <class H>
@@ -114,8 +114,8 @@ struct Catalogue {
 
   stage::StageRegistry stageScripts = stages();
   duel::DuelRegistry flowScripts = duelFlows();
-  duel::DuelRegistry skillScripts = skills();
-  duel::DuelRegistry transformScripts = transformations();
+  duel::CinematicRegistry skillScripts = skills();
+  duel::CinematicRegistry transformScripts = transformations();
   std::vector<CatalogueEntry> entries;
 };
 
@@ -138,10 +138,19 @@ const CatalogueEntry* findScript(Name id) {
 const stage::StageSource* findStage(Name id) { return catalogue().stageScripts.find(id); }
 
 const duel::DuelSource* findDuelScript(Name id) {
-  for (const auto* registry : {&catalogue().flowScripts, &catalogue().skillScripts, &catalogue().transformScripts}) {
+  for (const duel::DuelRegistry* registry :
+       {&catalogue().flowScripts, &catalogue().skillScripts.scripts(), &catalogue().transformScripts.scripts()}) {
     if (const duel::DuelSource* source = registry->find(id)) return source;
   }
   return nullptr;
+}
+
+std::span<const Name> frameEventsOf(Name scriptId) {
+  for (const duel::CinematicRegistry* registry : {&catalogue().skillScripts, &catalogue().transformScripts}) {
+    const std::span<const Name> events = registry->frameEventsOfScript(scriptId);
+    if (!events.empty()) return events;
+  }
+  return {};
 }
 
 }  // namespace battlescript

@@ -26,4 +26,9 @@ const CatalogueEntry* findScript(Name id);
 const stage::StageSource* findStage(Name id);
 const duel::DuelSource* findDuelScript(Name id);
 
+/// The frame events that the hero's animation of a cinematic has to send, by name and in the order in which the
+/// animation sends them: a dash's step out, the hits, and its step back. Empty for a script that waits for none. A
+/// transformation is not told the name of its event, but its animation sends one all the same.
+std::span<const Name> frameEventsOf(Name scriptId);
+
 }  // namespace battlescript

@@ -23,7 +23,8 @@ void defineChime(Script<Belfry>& script) {
 bool runtimeWorks() {
   Belfry belfry;
   Runtime<Belfry> runtime(belfry);
-  runtime.start({"belfry", "chime", defineChime}).enter(kNoon);
+  const RunningScript<Belfry> chime = runtime.start({"belfry", "chime", defineChime});
+  chime.enter(kNoon);
   runtime.advanceBy(fromSeconds(1));
   return belfry.rings == 1;
 }

@@ -26,11 +26,29 @@ class Stage : public Host {
 
   void say(Name word) {
     said.emplace_back(word);
+    heard.emplace_back(word);
     if (inOperation) inOperation(word);
   }
 
+  void onScriptClosed(Name scriptId) override { heard.push_back("closed " + std::string(scriptId)); }
+
   std::vector<std::string> said;
+  std::vector<std::string> heard;  // what was said, and the notices of closes among it
   std::function<void(Name)> inOperation;
+};
+
+// Writes down what the runtime shows it, in the same list as the host's.
+class Watcher : public Observer {
+ public:
+  explicit Watcher(std::vector<std::string>& log) : log_(log) {}
+
+  void delivering(const Delivery& delivery) override {
+    log_.push_back("deliver " + std::string(delivery.table) + "." + std::string(delivery.handler));
+  }
+  void closed(BattleTime /*time*/, Name script) override { log_.push_back("watched close " + std::string(script)); }
+
+ private:
+  std::vector<std::string>& log_;
 };
 
 constexpr Phase<Stage> kFirst{{"First"}};
@@ -60,16 +78,18 @@ class RuntimeTest : public ::testing::Test {
  protected:
   using Define = void (*)(Script<Stage>&);
 
-  RunningScript<Stage> start(Define define) { return runtime->start({"test", "id", define}); }
+  [[nodiscard]] RunningScript<Stage> start(Define define) { return runtime->start({"test", "id", define}); }
 
+  // The fixture keeps a handle, so that the script lives to the end of the test.
   RunningScript<Stage> enter(Define define) {
     RunningScript<Stage> script = start(define);
     script.enter(kFirst);
-    return script;
+    return held.emplace_back(script);
   }
 
   Stage host;
   std::optional<Runtime<Stage>> runtime{std::in_place, host};
+  std::vector<RunningScript<Stage>> held;
 };
 
 TEST_F(RuntimeTest, TimersOfOneInstantRunInTheOrderOfTheirRegistration) {
@@ -130,7 +150,8 @@ TEST_F(RuntimeTest, AChainMakesTheSameCallsAtTheSameTimesWhateverTheClockSteps) 
         s.RegEventDelayCustom(0.0333, "beat");
       });
     };
-    clock.start({"test", "id", chain}).enter(kFirst);
+    const RunningScript<Stage> script = clock.start({"test", "id", chain});
+    script.enter(kFirst);
     while (clock.now() < 85s) clock.advanceBy(step);
     return times;
   };
@@ -325,7 +346,11 @@ TEST_F(RuntimeTest, ScriptsOnOneHostHaveTheirOwnValuesAndCloseOneByOne) {
 TEST_F(RuntimeTest, AHostMayMakeItsNextRuntimeBeforeItDropsTheLast) {
   enter(defineCounter);
   Runtime<Stage> next(host);
-  host.inOperation = [&](Name) { next.start({"test", "id", defineCounter}).enter(kFirst); };
+  RunningScript<Stage> moved;
+  host.inOperation = [&](Name) {
+    moved = next.start({"test", "id", defineCounter});
+    moved.enter(kFirst);
+  };
   runtime->advanceTo(1s);
   EXPECT_EQ(runtime->nextDue(), 2s);
 
@@ -335,8 +360,7 @@ TEST_F(RuntimeTest, AHostMayMakeItsNextRuntimeBeforeItDropsTheLast) {
   EXPECT_THAT(host.said, ElementsAre("1", "1", "2"));
 }
 
-TEST_F(RuntimeTest, AScriptNeedsNoHandleAndAHandleNeedsNoRuntime) {
-  enter(defineCounter);
+TEST_F(RuntimeTest, AHandleNeedsNoRuntime) {
   const auto kept = enter(defineCounter);
   runtime->advanceTo(1s);
   runtime.reset();
@@ -345,7 +369,145 @@ TEST_F(RuntimeTest, AScriptNeedsNoHandleAndAHandleNeedsNoRuntime) {
   kept.close();
   host.RegEventDelayCustom(0, "count");
   EXPECT_TRUE(kept.closed());
-  EXPECT_THAT(host.said, ElementsAre("1", "1"));
+  EXPECT_THAT(host.said, ElementsAre("1"));
+  EXPECT_THAT(host.heard, ElementsAre("1")) << "a runtime that goes closes its scripts without telling";
+}
+
+TEST_F(RuntimeTest, AScriptWhoseHandlesAreAllDroppedCallsTheHostNoMore) {
+  std::optional<RunningScript<Stage>> script = start([](Script<Stage>& s) {
+    s.table(kFirst).on(Enter, [](Stage& stage) { stage.armSeries(1, 99999, 1, kFirst, "tick"); });
+    s.table(kFirst).on("tick", says("tick"));
+  });
+  script->enter(kFirst);
+  std::optional<RunningScript<Stage>> copy = script;
+  runtime->advanceTo(2s);
+  script.reset();
+  runtime->advanceTo(3s);
+  copy.reset();
+  runtime->advanceTo(1h);
+  EXPECT_THAT(host.heard, ElementsAre("tick", "tick", "tick", "closed id"));
+  EXPECT_EQ(runtime->nextDue(), kNever);
+}
+
+// Every way of closing tells the host once, after the last handler, at the moment that an observer hears of it.
+TEST(Closing, EveryWayTellsTheHostOnceAfterTheLastHandler) {
+  struct Play {
+    Stage host;
+    Runtime<Stage> runtime{host};
+    std::optional<RunningScript<Stage>> handle;
+    std::optional<RunningScript<Stage>> callerHandle;
+  };
+  struct Way {
+    const char* name;
+    void (*inPing)(Play&);  // what the host does inside the operation of the first ping
+    void (*after)(Play&);   // and once that has returned
+  };
+  constexpr auto nothing = [](Play&) {};
+  const Way ways[] = {
+      {"by itself", [](Play& play) { EXPECT_TRUE(play.host.closeCaller()); }, nothing},
+      {"by close() inside an operation", [](Play& play) { play.handle->close(); }, nothing},
+      {"by close() outside", nothing, [](Play& play) { play.handle->close(); }},
+      {"by the drop of its handle inside an operation", [](Play& play) { play.handle.reset(); }, nothing},
+      {"by the drop of its handle outside", nothing, [](Play& play) { play.handle.reset(); }},
+      {"by the drop of the handle that caller() made, the last",
+       [](Play& play) { play.callerHandle = play.runtime.caller(); },
+       [](Play& play) {
+         play.handle.reset();
+         play.callerHandle->fire(kPing);
+         play.callerHandle.reset();
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Play play;
+    Watcher watcher(play.host.heard);
+    play.runtime.observe(&watcher);
+    play.handle = play.runtime.start({"test", "one", [](Script<Stage>& s) {
+                                        s.table(kFirst).on(kPing, [](Stage& stage) {
+                                          stage.RegEventDelayCustom(1, "tick");
+                                          stage.say("ping");
+                                          stage.say("returns");
+                                        });
+                                        s.table(kFirst).on("tick", says("tick"));
+                                      }});
+    play.handle->enter(kFirst);
+    bool first = true;
+    play.host.inOperation = [&](Name word) {
+      if (word == "ping" && std::exchange(first, false)) way.inPing(play);
+    };
+    RunningScript<Stage>(play.handle.value()).fire(kPing);
+    way.after(play);
+    if (play.handle) play.handle->close();
+    play.handle.reset();
+    play.callerHandle.reset();
+    play.runtime.advanceTo(1h);
+
+    std::vector<std::string> expected = {"deliver First.Enter", "deliver First.Ping", "ping", "returns"};
+    if (play.host.said.size() > 2) expected.insert(expected.end(), {"deliver First.Ping", "ping", "returns"});
+    expected.insert(expected.end(), {"watched close one", "closed one"});
+    EXPECT_EQ(play.host.heard, expected);
+  }
+}
+
+// A game watches nothing, and a trace watches everything: both see the same calls at the same times.
+TEST(OnePath, AnObserverChangesNoCall) {
+  const auto callsWith = [](bool watched) {
+    Stage host;
+    std::vector<std::string> watched_;
+    Watcher watcher(watched_);
+    Runtime<Stage> runtime(host);
+    if (watched) runtime.observe(&watcher);
+    std::vector<std::string> calls;
+    const RunningScript<Stage> script = runtime.start({"test", "id", defineEcho});
+    bool first = true;
+    host.inOperation = [&](Name word) {
+      calls.push_back(std::to_string(runtime.now().count()) + " " + std::string(word));
+      if (word != "ping" || !std::exchange(first, false)) return;
+      script.fire(kSecond, kWord, "waits", 1);
+      runtime.advanceBy(2s);
+      script.fire(kPing);
+    };
+    script.enter(kFirst);
+    script.fire(kPing);
+    calls.emplace_back("returned to the host");
+    script.fire(kPing);
+    script.enter(kSecond);
+    script.fire(kWord, "current", 2);
+    runtime.advanceBy(1h);
+    if (watched) {
+      EXPECT_THAT(watched_, ElementsAre("deliver First.Enter", "deliver First.Ping", "deliver First.at once",
+                                        "deliver Second.Word", "deliver First.Ping", "deliver First.at once",
+                                        "deliver First.later", "deliver First.later", "deliver First.Ping",
+                                        "deliver First.at once", "deliver Second.Enter", "deliver Second.Word",
+                                        "deliver First.later"));
+    }
+    return calls;
+  };
+  const std::vector<std::string> calls = callsWith(false);
+  EXPECT_EQ(callsWith(true), calls);
+  // The clock's step inside the first ping is taken before that call returns to the host.
+  EXPECT_THAT(calls, ElementsAre("0 ping", "0 returned", "0 at once", "0 waits1", "0 ping", "0 returned", "0 at once",
+                                 "1000000 later", "1000000 later", "returned to the host", "2000000 ping",
+                                 "2000000 returned", "2000000 at once", "2000000 current2", "3000000 later"));
+}
+
+// Rounding that went down to the microsecond below would move these timers, and the order of the two scripts.
+TEST_F(RuntimeTest, SecondsAreRoundedToTheNearestMicrosecondWhenATimerIsArmed) {
+  std::vector<std::string> times;
+  host.inOperation = [&](Name word) {
+    times.push_back(std::string(word) + " " + std::to_string(runtime->now().count()));
+  };
+  enter([](Script<Stage>& s) {
+    s.table(kFirst).on(Enter, arms({{0.0157, "a"}, {4.1, "b"}, {2.51, "first"}}));
+    for (const Name step : {"a", "b", "first"}) s.table(kFirst).on(step, says(step));
+  });
+  enter([](Script<Stage>& s) {
+    s.table(kFirst).on(Enter, arms({{0.5, "wait"}}));
+    s.table(kFirst).on("wait", arms({{2.01, "second"}}));  // 0.5 + 2.01 is 2.51
+    s.table(kFirst).on("second", says("second"));
+  });
+  runtime->advanceTo(1h);
+  EXPECT_THAT(times, ElementsAre("a 15700", "first 2510000", "second 2510000", "b 4100000"));
 }
 
 }  // namespace

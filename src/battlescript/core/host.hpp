@@ -27,6 +27,12 @@ class Host : public Interface {
   /// Makes the table current and runs its `Enter` inside this call. A table that the script lacks changes nothing.
   virtual void ChangeState(TableName stateName);
 
+  /// Tells the game that one of its scripts has closed, once, whichever way it closed: by itself (`FightEnd()`,
+  /// `FightEndToGovernment`, `doResult`), by `RunningScript::close()`, or by the drop of its last handle. It comes
+  /// after the script's last handler has returned; nothing of the script runs after it, and its handles count as
+  /// closed. A runtime that is destroyed closes its scripts without telling. Does nothing unless the game overrides it.
+  virtual void onScriptClosed(Name scriptId) { static_cast<void>(scriptId); }
+
  protected:
   /// Calls a handler of the named table `count` times, `interval` seconds apart, the first time after `firstDelay`.
   void armSeries(double interval, int count, double firstDelay, TableName table, StepName handlerName);

@@ -33,7 +33,8 @@ class Observer : public Interface {
   /// Called before the handler runs.
   virtual void delivering(const Delivery& delivery) = 0;
 
-  /// Called once for a script that closed itself or was closed, after its last handler has returned.
+  /// Called once for a script that closed itself or was closed, after its last handler has returned, just before the
+  /// host's `onScriptClosed`.
   virtual void closed(BattleTime time, Name script) = 0;
 };
 

@@ -18,15 +18,31 @@ namespace battlescript {
 template <class H>
 class Runtime;
 
-/// The host's handle on one start of a script. Copies refer to the same start, and dropping them does not close it.
+/// The host's handle on one start of a script. Copies refer to the same start, and dropping the last of them closes
+/// it as `close()` does, so that a script that the game has let go of calls the host no more. Handles made by
+/// `Runtime::caller()` count too.
 ///
-/// Every call may be made from inside an operation: the phase or event then waits until the running handler has
-/// returned. A script that is closed takes nothing more, and so a handle may safely outlive its runtime.
+/// From outside a handler, `enter` and the `fire`s run the handler before they return, with the timers that fall due
+/// at once because of it. From inside an operation they only queue: the phase or event waits, with copies of its
+/// arguments, until the running handler has returned. A script that is closed takes nothing more, and so a handle may
+/// safely outlive its runtime.
 template <class H>
 class RunningScript {
  public:
   /// A handle on no script, which counts as closed.
   RunningScript() = default;
+
+  RunningScript(const RunningScript& other) : scheduler_(other.scheduler_), script_(other.script_) { hold(); }
+  RunningScript(RunningScript&& other) noexcept
+      : scheduler_(std::exchange(other.scheduler_, nullptr)), script_(std::move(other.script_)) {}
+  RunningScript& operator=(RunningScript other) noexcept {
+    std::swap(scheduler_, other.scheduler_);
+    std::swap(script_, other.script_);
+    return *this;
+  }
+  ~RunningScript() {
+    if (script_ && --script_->handles_ == 0) close();
+  }
 
   [[nodiscard]] Name id() const { return script_ ? script_->id() : Name(); }
   [[nodiscard]] bool closed() const { return !script_ || script_->closed(); }
@@ -71,7 +87,8 @@ class RunningScript {
     return true;
   }
 
-  /// Ends the script: a handler that is running finishes, and its timers and waiting events are dropped.
+  /// Ends the script: a handler that is running finishes, its timers and waiting events are dropped, and then the host
+  /// hears `onScriptClosed`.
   void close() const {
     if (!closed()) scheduler_->close(*script_);
   }
@@ -82,7 +99,13 @@ class RunningScript {
   friend class Runtime<H>;
 
   RunningScript(Scheduler& scheduler, std::shared_ptr<ScriptBase> script)
-      : scheduler_(&scheduler), script_(std::move(script)) {}
+      : scheduler_(&scheduler), script_(std::move(script)) {
+    hold();
+  }
+
+  void hold() const {
+    if (script_) ++script_->handles_;
+  }
 
   Scheduler* scheduler_ = nullptr;
   std::shared_ptr<ScriptBase> script_;
@@ -95,8 +118,9 @@ class Runtime : public Scheduler {
   /// The host outlives the runtime, and the runtime is not destroyed from inside an operation.
   explicit Runtime(H& host) : Scheduler(host) {}
 
-  /// Starts a script with fresh values and no current table. Nothing of it runs until the host enters a phase.
-  RunningScript<H> start(const ScriptSource<H>& source) {
+  /// Starts a script with fresh values and no current table. Nothing of it runs until the host enters a phase, and it
+  /// lives as long as a handle on it: dropping the one returned here closes it at once.
+  [[nodiscard]] RunningScript<H> start(const ScriptSource<H>& source) {
     auto script = std::make_shared<Script<H>>(source.id());
     source.define(*script);
     adopt(script);
@@ -104,6 +128,7 @@ class Runtime : public Scheduler {
   }
 
   /// Inside an operation, the script that called it: the one that is owed any event that the operation causes.
+  /// Outside one, a handle on no script.
   [[nodiscard]] RunningScript<H> caller() { return {*this, callingScript()}; }
 };
 

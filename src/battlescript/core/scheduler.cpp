@@ -28,16 +28,10 @@ std::shared_ptr<ScriptBase> Scheduler::share(const ScriptBase& script) const {
   return *std::find_if(scripts_.begin(), scripts_.end(), [&script](const auto& each) { return each.get() == &script; });
 }
 
-void Scheduler::deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table, const EventInfo& event,
-                        const Argument* arguments) {
-  const detail::Handler handler = table != nullptr ? table->handler(event) : detail::Handler{};
-  if (observer_ != nullptr) [[unlikely]] {
-    observer_->delivering({now_, script.id(), cause, (table != nullptr ? table->name() : name).text, event.name,
-                           std::span(arguments, event.signature.size()), static_cast<bool>(handler)});
-  }
-  if (!handler) return;
-  calling_ = table;
-  handler(*host_, arguments);
+void Scheduler::showDelivery(const ScriptBase& script, Cause cause, Name table, const EventInfo& event,
+                             const Argument* arguments, bool handled) {
+  observer_->delivering(
+      {now_, script.id(), cause, table, event.name, std::span(arguments, event.signature.size()), handled});
 }
 
 inline void Scheduler::deliver(const TableBase::Step& step) {
@@ -126,16 +120,20 @@ void Scheduler::deliverWaiting() {
   }
 }
 
+// One at a time, so that the host may start or close scripts when it hears of a close.
 void Scheduler::retireClosedScripts() {
   calling_ = nullptr;
+  someScriptClosed_ = false;
   const auto isClosed = [](const auto& script) { return script->closed_; };
-  for (auto closed = scripts_.begin(); (closed = std::find_if(closed, scripts_.end(), isClosed)) != scripts_.end();) {
+  for (;;) {
+    const auto closed = std::find_if(scripts_.begin(), scripts_.end(), isClosed);
+    if (closed == scripts_.end()) break;
     const std::shared_ptr<ScriptBase> script = std::move(*closed);
-    closed = scripts_.erase(closed);
+    scripts_.erase(closed);
     timers_.removeAllOf(*script);
     if (observer_ != nullptr) observer_->closed(now_, script->id());
+    host_->onScriptClosed(script->id());
   }
-  someScriptClosed_ = false;
 }
 
 // The operations that the runtime answers. Outside a handler there is no script to act for, and they do nothing.

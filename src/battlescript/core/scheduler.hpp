@@ -21,6 +21,7 @@ namespace battlescript {
 ///
 /// One handler runs at a time. What the host sends meanwhile waits its turn, behind the timers that are due by then.
 /// If a host operation throws, the exception passes to the host's caller and the next call takes up what was left.
+/// Whether an observer watches or not, every phase, event and timer takes the same way to its handler.
 class Scheduler {
  public:
   Scheduler(const Scheduler&) = delete;
@@ -33,6 +34,10 @@ class Scheduler {
   [[nodiscard]] BattleTime nextDue() const { return timers_.nextDue(); }
 
   /// Moves the clock on and runs the timers on the way. The clock never goes back.
+  ///
+  /// From inside an operation it only moves the clock's goal, and `now()` stays where the running handler is: that
+  /// handler finishes first, and the timers on the way run, in their order, before the call into the runtime that is
+  /// on the stack returns. `advanceBy` counts from the last goal, so two steps inside one operation add up.
   void advanceTo(BattleTime time);
   void advanceBy(BattleTime step);
 
@@ -84,6 +89,8 @@ class Scheduler {
                const Argument* arguments);
   void deliver(const TableBase::Step& step);
   void retireClosedScripts();
+  void showDelivery(const ScriptBase& script, Cause cause, Name table, const EventInfo& event,
+                    const Argument* arguments, bool handled);
   [[nodiscard]] std::shared_ptr<ScriptBase> share(const ScriptBase& script) const;
 
   Host* host_;
@@ -128,19 +135,26 @@ class Scheduler::Turn {
   State outcome_ = State::Interrupted;
 };
 
-// The common case, an event for the current table while nothing runs and nobody watches, skips the queue.
+// An event for the current table, sent while nothing runs, goes straight to its handler.
 inline void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Argument* arguments) {
-  if (state_ != State::Idle || observer_ != nullptr) [[unlikely]] {
+  if (state_ != State::Idle) [[unlikely]] {
     return post(script, Cause::Event, {}, event, arguments);
   }
-  TableBase* table = script.current_;
-  const detail::Handler handler = table != nullptr ? table->handler(event) : detail::Handler{};
-  if (!handler) return;
   Turn turn(*this);
-  calling_ = table;
-  handler(*host_, arguments);
+  deliver(script, Cause::Event, {}, script.current_, event, arguments);
   if (workLeft_) catchUp();
   turn.finish();
+}
+
+inline void Scheduler::deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table,
+                               const EventInfo& event, const Argument* arguments) {
+  const detail::Handler handler = table != nullptr ? table->handler(event) : detail::Handler{};
+  if (observer_ != nullptr) [[unlikely]] {
+    showDelivery(script, cause, (table != nullptr ? table->name() : name).text, event, arguments, bool(handler));
+  }
+  if (!handler) return;
+  calling_ = table;
+  handler(*host_, arguments);
 }
 
 }  // namespace battlescript

@@ -97,6 +97,8 @@ class ScriptBase {
 
  private:
   friend class Scheduler;
+  template <class H>
+  friend class RunningScript;
 
   struct Kept {
     void* object;
@@ -106,6 +108,7 @@ class ScriptBase {
   Name id_;
   TableBase* current_ = nullptr;
   bool closed_ = false;
+  int handles_ = 0;  // the host's handles on this start; the last to go closes it
   std::vector<TableBase*> tables_;
   std::vector<Kept> kept_;
 };

@@ -32,12 +32,20 @@ TEST(Dash, GoesBackToThePointSavedLastAsOftenAsHeIsTold) {
   EXPECT_THAT(play.from(3).calls(), ElementsAre("killerMoveTo(0.1, 100, 500)", "killerMoveTo(0.1, 100, 500)"));
 }
 
-TEST(Dash, DoesNotGoBackUnlessHeSteppedOutInThisCast) {
-  EXPECT_THAT(castWith(kDash, {"move_2"}).calls(), IsEmpty());
+TEST(Dash, DoesNotGoBackBeforeHeHasSteppedOut) { EXPECT_THAT(castWith(kDash, {"move_2"}).calls(), IsEmpty()); }
 
-  const Transcript twice =
-      cued(kDash, "0 enter SkillStart\n" + frameEvent(1, "move_1") + "5 enter SkillStart\n" + frameEvent(9, "move_2"));
-  EXPECT_THAT(twice.timesOf("killerMoveTo"), ElementsAre(1));
+TEST(Dash, KeepsTheSavedPointWhenTheCastIsEnteredAgain) {
+  for (const Name id : {kDash, Name("5cf83b96")}) {
+    const Transcript twice = cued(id, "0 enter SkillStart\n" + killerAt(0, "200, 650") + frameEvent(1, "move_1") +
+                                          killerAt(2, "100, 500") + "5 enter SkillStart\n" + frameEvent(9, "move_2"));
+    EXPECT_THAT(twice.calls("killerMoveTo"), ElementsAre("killerMoveTo(0.1, 100, 500)", "killerMoveTo(0.1, 200, 650)"))
+        << id;
+  }
+  const Transcript cleaving =
+      cued("336da760", "0 enter SkillStart\n" + killerAt(0, "440, 350") + frameEvent(1, "move1") +
+                           "5 enter SkillStart\n" + frameEvent(9, "move2"));
+  EXPECT_THAT(cleaving.calls("killerMoveTo"),
+              ElementsAre("killerMoveTo(0.1, 540, 500)", "killerMoveTo(0.1, 440, 350)"));
 }
 
 TEST(Dash, MovesOnlyOnItsOwnSpellingOfTheEvents) {

@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,39 @@ namespace battlescript::test {
 namespace {
 
 Transcript timersOf(Name id) { return cued(id, "0 enter SkillStart\n10 end"); }
+
+std::vector<Name> sentTo(Name id) {
+  const std::span<const Name> events = frameEventsOf(id);
+  return {events.begin(), events.end()};
+}
+
+TEST(Skill, NamesTheFrameEventsOfItsAnimationInTheirOrder) {
+  const struct {
+    Name id;
+    std::vector<Name> events;
+  } cases[] = {
+      {"c5e2c868", {"hurt1", "hurt2"}},
+      {"066ddeb6", {"hurt"}},  // a figure's one hit
+      {"5549aa54", {"move_1", "hurt1", "hurt2", "hurt3", "hurt4", "hurt5", "hurt6", "hurt10", "move_2"}},  // a gap
+      {"336da760", {"move1", "hurt1", "hurt2", "hurt3", "move2"}},
+      {"6e8eacfc",
+       {"move_1", "hurt1", "hurt2", "hurt3", "hurt4", "hurt5", "hurt6", "hurt7", "hurt8", "hurt9", "hurt10",
+        "move_2"}},  // sent, though he stays where he is
+      {"bc602efd",
+       {"hurt1", "hurt2", "hurt3", "hurt4", "hurt5", "hurt6", "hurt7", "hurt8", "hurt9", "hurt10", "hurt11"}},
+      {"00d6ba01", {"hurt1"}},  // a transformation's one event
+      {"5868f839", {}},         // a pose
+      {"8b972da7", {}},         // a pose whose animation's events are dropped
+      {"98ade9d1", {}},         // hits on timers
+      {"a8c676e7", {}},
+      {"e0a44137", {}},  // not a cinematic
+      {"ba0d7367", {}},
+      {"nonesuch", {}},
+  };
+  for (const auto& [id, events] : cases) EXPECT_EQ(sentTo(id), events) << id;
+  EXPECT_THAT(sentTo("0932a7b4"), SizeIs(25));
+  EXPECT_EQ(sentTo("0932a7b4").back(), "hurt25");
+}
 
 TEST(Skill, AnswersOnlyTheFrameEventsThatItLists) {
   const struct {
@@ -121,8 +155,8 @@ TEST(Skill, EachPausesFirstAndRunsAlikeOnEveryCast) {
     SCOPED_TRACE(script.id);
     ++skills;
     const auto cast = [](double time) {
-      return std::to_string(time) + " enter SkillStart\n" + frameEvent(time + 1, "move_2") +
-             frameEvent(time + 2, "hurt1") + frameEvent(time + 3, "move_1");
+      return std::to_string(time) + " enter SkillStart\n" + frameEvent(time + 1, "move_1") +
+             frameEvent(time + 2, "hurt1") + frameEvent(time + 3, "move_2");
     };
     const std::vector<std::string> once = cued(script.id, cast(0) + "20 end").calls();
     ASSERT_THAT(once, Contains("setMengBanVisible(true)"));

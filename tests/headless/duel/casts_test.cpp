@@ -1,4 +1,7 @@
+#include <cmath>
+#include <cstddef>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,50 @@ std::multiset<std::string> operationsOf(const Transcript& cast) {
   return operations;
 }
 
+// The frame events that a skill answers, found by sending it each name that any animation gives one, in turn.
+std::set<std::string> answeredFrameEvents(Name id) {
+  std::vector<std::string> names = {"hurt"};
+  for (int hit = 1; hit <= 63; ++hit) names.push_back("hurt" + std::to_string(hit));
+  for (const char* move : {"move_1", "move_2", "move1", "move2"}) names.emplace_back(move);  // each out before back
+
+  constexpr double kFirst = 20;  // after every timer of the cast
+  std::string cues = "0 enter SkillStart\n";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    cues +=
+        std::to_string(kFirst + static_cast<double>(i)) + " fire killerSetAnimationWithEvent(\"" + names[i] + "\")\n";
+  }
+  const Transcript cast = cued(id, cues);
+  const std::vector<Transcript::Line>& lines = cast.lines();
+
+  std::set<std::string> answered;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].time < kFirst || lines[i].isCall || !lines[i + 1].isCall) continue;
+    answered.insert(names[static_cast<std::size_t>(std::lround(lines[i].time - kFirst))]);
+  }
+  return answered;
+}
+
+// The name of each frame event that the headless duel sends the script, in order, and how often the cast begins.
+struct SentFrameEvents {
+  std::vector<std::string> names;
+  int casts = 0;
+};
+
+SentFrameEvents sentFrameEvents(const CatalogueEntry& cinematic) {
+  const std::string fire = cinematic.kind == ScriptKind::Skill ? "fire killerSetAnimationWithEvent(\""
+                                                               : "fire transformSetAnimationWithEvent";
+  const std::string enter = cinematic.kind == ScriptKind::Skill ? "enter SkillStart" : "enter TransformStart";
+  SentFrameEvents sent;
+  const Transcript play = played(cinematic.id).of(cinematic.id);
+  for (const Transcript::Line& line : play.lines()) {
+    if (line.isCall) continue;
+    if (line.text == enter) ++sent.casts;
+    if (line.text.starts_with(fire))
+      sent.names.push_back(line.text.substr(fire.size(), line.text.size() - fire.size() - 2));
+  }
+  return sent;
+}
+
 std::vector<std::string> nodesOf(TestDuel& duel) {
   std::vector<std::string> names;
   for (const auto& node : duel->scene.nodes()) names.push_back(node.name);
@@ -58,6 +105,27 @@ TEST(HeadlessCast, MakesEveryCallOfItsSkillAndCostsTheVictimTheSumOfTheShares) {
     }
   }
   EXPECT_EQ(damagingSkills, 104);
+}
+
+TEST(HeadlessCast, SendsEachCastEveryFrameEventThatTheSkillAnswersAndNoneThatItDoesNotList) {
+  int waiting = 0;
+  for (const CatalogueEntry& cinematic : allScripts()) {
+    if (cinematic.kind != ScriptKind::Skill && cinematic.kind != ScriptKind::Transform) continue;
+    SCOPED_TRACE(cinematic.id);
+    const std::span<const Name> listed = frameEventsOf(cinematic.id);
+    if (!listed.empty()) ++waiting;
+    const SentFrameEvents sent = sentFrameEvents(cinematic);
+    ASSERT_GT(sent.casts, 0);
+
+    std::vector<std::string> expected;
+    for (int cast = 0; cast < sent.casts; ++cast) {
+      for (const Name event : listed) expected.emplace_back(cinematic.kind == ScriptKind::Skill ? event : "");
+    }
+    EXPECT_EQ(sent.names, expected);
+    if (cinematic.kind != ScriptKind::Skill) continue;
+    for (const std::string& event : answeredFrameEvents(cinematic.id)) EXPECT_THAT(sent.names, Contains(event));
+  }
+  EXPECT_EQ(waiting, 105);
 }
 
 TEST(HeadlessCast, HoldsTheFightAndLeavesTheSceneAsItFoundIt) {

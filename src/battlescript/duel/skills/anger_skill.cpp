@@ -47,6 +47,6 @@ void define(DuelScript& script) {
 
 }  // namespace
 
-void addAngerSkill(DuelRegistry& registry) { registry.add("anger", kSkill.id, define); }
+void addAngerSkill(CinematicRegistry& registry) { registry.add("anger", kSkill, define); }
 
 }  // namespace battlescript::duel

@@ -243,7 +243,7 @@ constexpr Skill kOnOtherCameras[] = {
 
 }  // namespace
 
-void addCloseUpHits(DuelRegistry& registry) {
+void addCloseUpHits(CinematicRegistry& registry) {
   constexpr Name kFamily = "close-up-hits";
   registry.add(kFamily, kOnSlowCamera, defineSkill);
   registry.add(kFamily, kOnHeldCamera, defineSkill);

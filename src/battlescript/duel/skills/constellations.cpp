@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "battlescript/duel/skills/cinematic.hpp"
 #include "battlescript/duel/skills/families.hpp"
 #include "battlescript/duel/skills/hit_events.hpp"
@@ -15,6 +17,13 @@ struct Constellation {
   HitEvents hitEvents;
   Hit hit;
 };
+
+// The figure's animation sends the hit events, and nothing else.
+std::vector<Name> frameEventsOf(const Constellation& skill) {
+  std::vector<Name> events;
+  skill.hitEvents.appendNamesTo(events);
+  return events;
+}
 
 constexpr Hit kUnseenHit{.share = 1, .effect = kNone, .reaction = Reaction::Unmoved};
 
@@ -46,6 +55,6 @@ void define(DuelScript& script, const Constellation& skill) {
 
 }  // namespace
 
-void addConstellations(DuelRegistry& registry) { registry.add("constellation", kConstellations, define); }
+void addConstellations(CinematicRegistry& registry) { registry.add("constellation", kConstellations, define); }
 
 }  // namespace battlescript::duel

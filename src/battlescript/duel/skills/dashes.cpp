@@ -12,11 +12,6 @@ constexpr double kDashTime = 0.1;
 constexpr Point kLeftOutPoint{100, rowOf(PVP_HERO_PLACE_MID)};
 constexpr Point kRightOutPoint{540, rowOf(PVP_HERO_PLACE_MID)};
 
-struct MoveEvents {
-  Name out;
-  Name back;
-};
-
 constexpr MoveEvents kUsualMoves{.out = "move_1", .back = "move_2"};
 constexpr MoveEvents kCleavingMoves{.out = "move1", .back = "move2"};
 
@@ -24,6 +19,7 @@ constexpr Skill blackHole(Name id, HitEvents hitEvents, double share, const Effe
   return {.id = id,
           .preamble = Preamble::AnimationLast,
           .camera = kHeldCamera,
+          .moves = kUsualMoves,
           .hitEvents = hitEvents,
           .hit = {.share = share, .effect = kBlackHoleHitEffect, .sound = kBlackHoleHitSound},
           .effects = {hole},
@@ -47,11 +43,13 @@ constexpr Skill kDashes[] = {
     loneBlackHole("5549aa54", 217),
     loneBlackHole("70bdba49", 31104),
     {.id = "5b8769ee",
+     .moves = kUsualMoves,
      .hitEvents = upTo(8),
      .hit = {.share = 0.125, .sound = 11128},
      .shakes = {{.at = 2.8, .count = 10, .amplitude = 15, .interval = 0.2}},
      .sounds = {{.at = 0.2, .id = 11127, .handler = "hejiuyinxiao"}}},
     {.id = "b85f3837",
+     .moves = kUsualMoves,
      .hitEvents = upTo(6),
      .hit = {.share = 0.1667},
      .eventSounds = swingsOn({1, 2}),
@@ -66,11 +64,13 @@ constexpr Sounds kRedrawAfterSecondShot = {{.at = 0.2, .id = kChargeSound, .hand
 
 constexpr Skill kShootingDashes[] = {
     {.id = "5cf83b96",
+     .moves = kUsualMoves,
      .hitEvents = upTo(4),
      .hit = {.share = 0.25, .sound = kArrowHitSound},
      .effects = {{.at = 0, .name = "langongsheji", .spine = 310, .place = kAtKiller}},
      .shakes = {{.at = 0.8, .count = 4, .amplitude = 15, .interval = 0.2}}},
     {.id = "d44e146a",
+     .moves = kUsualMoves,
      .hitEvents = upTo(4),
      .hit = {.share = 0.25, .sound = kArrowHitSound},
      .shakes = {{.at = 0.6, .count = 6, .amplitude = 15, .interval = 0.2},
@@ -84,12 +84,14 @@ constexpr EventSound kFirstCleave{.on = {1}, .id = 11120};
 
 constexpr Skill kCleavingDashes[] = {
     {.id = "336da760",
+     .moves = kCleavingMoves,
      .hitEvents = upTo(3),
      .hit = kCleave,
      .eventSounds = {kFirstCleave},
      .shakes = {{.at = 1, .count = 10, .amplitude = 15, .interval = 0.1}},
      .sounds = {kChargeAtOnce}},
     {.id = "b317badc",
+     .moves = kCleavingMoves,
      .hitEvents = upTo(3),
      .hit = kCleave,
      .eventSounds = {kFirstCleave},
@@ -101,6 +103,7 @@ constexpr Skill kCleavingDashes[] = {
 // Meant: the animations of these have move events too, but the killer stays where he is.
 constexpr Skill kStandingDashes[] = {
     {.id = "6e8eacfc",
+     .moves = kUsualMoves,
      .hitEvents = upTo(10),
      .hit = {.share = 0.1, .sound = kSwingSound},
      .shakes = {{.at = 1, .count = 5, .amplitude = 10, .interval = 0.2},
@@ -108,6 +111,7 @@ constexpr Skill kStandingDashes[] = {
     {.id = "2487388b",
      .preamble = Preamble::AnimationBeforeCamera,
      .camera = kSlowCamera,
+     .moves = kUsualMoves,
      .hitEvents = upTo(7),
      .hit = {.share = 0.142857, .code = 10005, .sound = kDragonHitSound},
      .eventSounds = kTwoOpeningBlows,
@@ -117,6 +121,7 @@ constexpr Skill kStandingDashes[] = {
     {.id = "9326747f",
      .preamble = Preamble::AnimationBeforeCamera,
      .camera = kSlowCamera,
+     .moves = kUsualMoves,
      .hitEvents = upTo(9),
      .hit = {.share = 0.1111, .code = 10005, .sound = kDragonHitSound},
      .effects = {{.at = 0, .name = "fenghuang", .spine = 347, .layer = kTopmostLayer}},
@@ -125,6 +130,7 @@ constexpr Skill kStandingDashes[] = {
     {.id = "f0e3d176",
      .preamble = Preamble::AnimationBeforeCamera,
      .camera = kSlowCamera,
+     .moves = kUsualMoves,
      .hitEvents = upTo(9),
      .hit = {.share = 0.111, .code = 10005, .sound = kDragonHitSound},
      .eventSounds = kTwoOpeningBlows,
@@ -141,19 +147,17 @@ constexpr Skill kStandingDashes[] = {
 void moveKiller(Pvp& pvp, Point to) { pvp.killerMoveTo(kDashTime, to.x, to.y); }
 
 // `afterSecondShot` are sounds whose times count from that frame event.
-void defineMoving(DuelScript& script, const Skill& skill, const MoveEvents& moves, const Sounds& afterSecondShot) {
+void defineMoving(DuelScript& script, const Skill& skill, const Sounds& afterSecondShot) {
   auto& ptStart = script.keep(std::optional<Point>{});
 
+  // Only the move events touch the saved point: a cast that is entered again keeps it.
   DuelTable& cast = defineCast(script, skill);
-  cast.on(Enter, [&skill, &ptStart](Pvp& pvp) {
-    ptStart.reset();
-    beginCast(pvp, skill);
-  });
-  cast.on(killerSetAnimationWithEvent, [&skill, &moves, &afterSecondShot, &ptStart](Pvp& pvp, Name event) {
-    if (event == moves.out) {
+  cast.on(Enter, [&skill](Pvp& pvp) { beginCast(pvp, skill); });
+  cast.on(killerSetAnimationWithEvent, [&skill, &afterSecondShot, &ptStart](Pvp& pvp, Name event) {
+    if (event == skill.moves.out) {
       ptStart = pvp.getKillerPoint();
       moveKiller(pvp, ptStart->x < kCentreX ? kLeftOutPoint : kRightOutPoint);
-    } else if (event == moves.back) {
+    } else if (event == skill.moves.back) {
       // A killer who has not stepped out has nowhere to go back to.
       if (ptStart) moveKiller(pvp, *ptStart);
     } else {
@@ -166,23 +170,17 @@ void defineMoving(DuelScript& script, const Skill& skill, const MoveEvents& move
 
 constexpr Sounds kNoSounds;
 
-void defineDash(DuelScript& script, const Skill& skill) { defineMoving(script, skill, kUsualMoves, kNoSounds); }
+void defineDash(DuelScript& script, const Skill& skill) { defineMoving(script, skill, kNoSounds); }
 
-void defineShootingDash(DuelScript& script, const Skill& skill) {
-  defineMoving(script, skill, kUsualMoves, kRedrawAfterSecondShot);
-}
-
-void defineCleavingDash(DuelScript& script, const Skill& skill) {
-  defineMoving(script, skill, kCleavingMoves, kNoSounds);
-}
+void defineShootingDash(DuelScript& script, const Skill& skill) { defineMoving(script, skill, kRedrawAfterSecondShot); }
 
 }  // namespace
 
-void addDashes(DuelRegistry& registry) {
+void addDashes(CinematicRegistry& registry) {
   constexpr Name kFamily = "dash";
   registry.add(kFamily, kDashes, defineDash);
   registry.add(kFamily, kShootingDashes, defineShootingDash);
-  registry.add(kFamily, kCleavingDashes, defineCleavingDash);
+  registry.add(kFamily, kCleavingDashes, defineDash);
   registry.add(kFamily, kStandingDashes, defineSkill);
 }
 

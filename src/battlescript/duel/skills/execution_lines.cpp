@@ -102,6 +102,6 @@ void define(DuelScript& script, const Skill& skill) {
 
 }  // namespace
 
-void addExecutionLines(DuelRegistry& registry) { registry.add("execution-line", kSkills, define); }
+void addExecutionLines(CinematicRegistry& registry) { registry.add("execution-line", kSkills, define); }
 
 }  // namespace battlescript::duel

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "battlescript/duel/host/pvp.hpp"
+#include "battlescript/duel/skills/cinematic_registry.hpp"
 
 namespace battlescript::duel {
 
 // The cinematics: one for each hero skill and each transformation.
 
-void addQuickHits(DuelRegistry& registry);
-void addCloseUpHits(DuelRegistry& registry);
-void addSoundingHits(DuelRegistry& registry);
-void addDashes(DuelRegistry& registry);
-void addPortraitSkills(DuelRegistry& registry);
-void addAngerSkill(DuelRegistry& registry);
-void addConstellations(DuelRegistry& registry);
-void addTimedHits(DuelRegistry& registry);
-void addLaneHits(DuelRegistry& registry);
-void addExecutionLines(DuelRegistry& registry);
-void addPoses(DuelRegistry& registry);
+void addQuickHits(CinematicRegistry& registry);
+void addCloseUpHits(CinematicRegistry& registry);
+void addSoundingHits(CinematicRegistry& registry);
+void addDashes(CinematicRegistry& registry);
+void addPortraitSkills(CinematicRegistry& registry);
+void addAngerSkill(CinematicRegistry& registry);
+void addConstellations(CinematicRegistry& registry);
+void addTimedHits(CinematicRegistry& registry);
+void addLaneHits(CinematicRegistry& registry);
+void addExecutionLines(CinematicRegistry& registry);
+void addPoses(CinematicRegistry& registry);
 
-void addTransformations(DuelRegistry& registry);
+void addTransformations(CinematicRegistry& registry);
 
 }  // namespace battlescript::duel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "battlescript/core/name.hpp"
 
@@ -24,6 +25,12 @@ class HitEvents {
 
   /// Whether the frame event of that name is one of them.
   [[nodiscard]] bool contains(Name event) const;
+
+  /// Appends their names in the order in which an animation sends them: by number, and "hurt" after all others.
+  void appendNamesTo(std::vector<Name>& names) const;
+
+  /// "hurt" for `kUnnumbered`, "hurt7" for 7.
+  static Name nameOf(int number);
 
  private:
   static constexpr std::uint64_t bit(int number) { return std::uint64_t{1} << number; }

@@ -170,7 +170,7 @@ void defineBarrage(DuelScript& script) {
 
 }  // namespace
 
-void addLaneHits(DuelRegistry& registry) {
+void addLaneHits(CinematicRegistry& registry) {
   constexpr Name kFamily = "lane-hits";
   registry.add(kFamily, "a8c676e7", defineSweeps);
   registry.add(kFamily, "a18e3755", defineBarrage);

@@ -30,10 +30,10 @@ constexpr Skill kSkills[] = {
      .shakes = {{.at = 4, .count = 10, .amplitude = 15, .interval = 0.1}}},
 };
 
-// The first hit of this one has an effect, and so a handler, of its own.
+// The first hit of this one has an effect, and so a handler, of its own: "hurt1" does not reach `answerHitEvent`.
 
 constexpr Skill kFirstHitApart{.id = "bc602efd",
-                               .hitEvents = fromTo(2, 11),
+                               .hitEvents = upTo(11),
                                .hit = {.share = 0.091, .then = markPortraits},
                                .shakes = {{.at = 1, .count = 10, .amplitude = 15, .interval = 0.2}}};
 constexpr Hit kFirstHit{.share = 0.091, .effect = 338, .then = markPortraits};
@@ -54,10 +54,10 @@ void defineFirstHitApart(DuelScript& script) {
 
 }  // namespace
 
-void addPortraitSkills(DuelRegistry& registry) {
+void addPortraitSkills(CinematicRegistry& registry) {
   constexpr Name kFamily = "portrait";
   registry.add(kFamily, kSkills, defineSkill);
-  registry.add(kFamily, kFirstHitApart.id, defineFirstHitApart);
+  registry.add(kFamily, kFirstHitApart, defineFirstHitApart);
 }
 
 }  // namespace battlescript::duel

@@ -107,6 +107,6 @@ constexpr Skill kSkills[] = {
 
 }  // namespace
 
-void addPoses(DuelRegistry& registry) { registry.add("pose", kSkills, defineSkill); }
+void addPoses(CinematicRegistry& registry) { registry.add("pose", kSkills, defineSkill); }
 
 }  // namespace battlescript::duel

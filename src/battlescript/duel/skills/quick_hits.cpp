@@ -188,6 +188,6 @@ constexpr Skill kSkills[] = {
 
 }  // namespace
 
-void addQuickHits(DuelRegistry& registry) { registry.add("quick-hits", kSkills, defineSkill); }
+void addQuickHits(CinematicRegistry& registry) { registry.add("quick-hits", kSkills, defineSkill); }
 
 }  // namespace battlescript::duel

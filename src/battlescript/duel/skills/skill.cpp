@@ -11,6 +11,15 @@ void playStartSound(Pvp& pvp, const Skill& skill) {
 
 }  // namespace
 
+std::vector<Name> frameEventsOf(const Skill& skill) {
+  std::vector<Name> events;
+  if (skill.animation.frameEvents == FrameEvents::Dropped) return events;
+  if (!skill.moves.out.empty()) events.push_back(skill.moves.out);
+  skill.hitEvents.appendNamesTo(events);
+  if (!skill.moves.back.empty()) events.push_back(skill.moves.back);
+  return events;
+}
+
 void defineSkill(DuelScript& script, const Skill& skill) {
   DuelTable& cast = defineCast(script, skill);
   cast.on(Enter, [&skill](Pvp& pvp) { beginCast(pvp, skill); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battlescript/core/short_list.hpp"
 #include "battlescript/duel/host/pvp.hpp"
 #include "battlescript/duel/skills/cinematic.hpp"
@@ -46,6 +48,12 @@ constexpr EventSounds swingsOn(HitEvents events) {
   return {{.on = events, .id = kSwingSound}, {.on = upTo(HitEvents::kHighest), .id = kBackswingSound}};
 }
 
+/// The two frame events on which a dash's killer steps out and back. The animation sends them around its hits.
+struct MoveEvents {
+  Name out;
+  Name back;
+};
+
 /// The cinematic of a hero skill. A description leaves out what is as usual.
 struct Skill {
   Name id;
@@ -56,6 +64,8 @@ struct Skill {
   Camera camera = kQuickCamera;
   int startSound = kStartSound;
 
+  /// Only the dash family answers them; the animations of some other dashes send them all the same.
+  MoveEvents moves;
   /// Each of these frame events deals the hit, every time it comes, from a timer of 0 s.
   HitEvents hitEvents;
   Hit hit;
@@ -67,6 +77,9 @@ struct Skill {
   Shakes shakes;
   Sounds sounds;
 };
+
+/// The frame events that the skill's animation sends, in their order: a dash's step out, the hits, the step back.
+std::vector<Name> frameEventsOf(const Skill& skill);
 
 /// The whole script of a skill that does nothing but what its description says.
 void defineSkill(DuelScript& script, const Skill& skill);

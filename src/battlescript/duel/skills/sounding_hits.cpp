@@ -113,7 +113,7 @@ constexpr Skill kSpells[] = {
 
 }  // namespace
 
-void addSoundingHits(DuelRegistry& registry) {
+void addSoundingHits(CinematicRegistry& registry) {
   constexpr Name kFamily = "sounding-hits";
   registry.add(kFamily, kSwordplay, defineSkill);
   registry.add(kFamily, kSpells, defineSkill);

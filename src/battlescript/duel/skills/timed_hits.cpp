@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 #include "battlescript/duel/skills/cinematic.hpp"
 #include "battlescript/duel/skills/families.hpp"
@@ -45,6 +46,9 @@ constexpr TimedSkill kSkills[] = {
      .sounds = {kBladeDrawn, kTigerRoar}},
 };
 
+// The hits do not wait for the animation, whose frame events are dropped.
+std::vector<Name> frameEventsOf(const TimedSkill& /*skill*/) { return {}; }
+
 void define(DuelScript& script, const TimedSkill& skill) {
   DuelTable& cast = script.table(SkillStart);
   cast.on(Enter, [&skill](Pvp& pvp) {
@@ -72,6 +76,6 @@ void define(DuelScript& script, const TimedSkill& skill) {
 
 }  // namespace
 
-void addTimedHits(DuelRegistry& registry) { registry.add("timed-hits", kSkills, define); }
+void addTimedHits(CinematicRegistry& registry) { registry.add("timed-hits", kSkills, define); }
 
 }  // namespace battlescript::duel

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "battlescript/duel/skills/cinematic.hpp"
 #include "battlescript/duel/skills/families.hpp"
 
@@ -21,6 +23,11 @@ constexpr Transformation kTransformations[] = {
 };
 // clang-format on
 
+// The animation of each sends one event. Its handler is not told the event's name, and does nothing on it.
+constexpr Name kShapeChanges = "hurt1";
+
+std::vector<Name> frameEventsOf(const Transformation& /*transformation*/) { return {kShapeChanges}; }
+
 constexpr Scale kScale = *kHeldCamera.scale;
 
 void define(DuelScript& script, const Transformation& transformation) {
@@ -35,6 +42,6 @@ void define(DuelScript& script, const Transformation& transformation) {
 
 }  // namespace
 
-void addTransformations(DuelRegistry& registry) { registry.add("transformation", kTransformations, define); }
+void addTransformations(CinematicRegistry& registry) { registry.add("transformation", kTransformations, define); }
 
 }  // namespace battlescript::duel

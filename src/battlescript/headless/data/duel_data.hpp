@@ -25,7 +25,8 @@ struct DuelPlan {
   std::vector<const duel::DuelSource*> flowScripts;
   SidePlan own{{10001, 10002, 10003}};
   SidePlan enemy{{20011, 20012, 20013}};
-  bool firstFightIsLost = false;  ///< whoever is to win the duel
+  /// The script breaks the first fight off once the player's side has fallen, so the player loses that one.
+  bool breaksOffAtOwnDefeat = false;
   double gameSpeed = 1;
 };
 

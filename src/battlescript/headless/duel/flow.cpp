@@ -56,7 +56,7 @@ void DuelFlow::startFight() {
 void DuelFlow::beginFight() {
   stage_ = Stage::Fighting;
   const bool isFirst = ++fightsStarted == 1;
-  const bool playerLoses = context_.options.lose || (isFirst && context_.plan.firstFightIsLost);
+  const bool playerLoses = context_.options.lose || (isFirst && context_.plan.breaksOffAtOwnDefeat);
   bouts_.begin(playerLoses ? duel::kEnemySide : duel::kOwnSide);
   const bool scriptCharges = isFirst && enter(duel::startPvpMove);
   if (!scriptCharges && charging()) runIn();

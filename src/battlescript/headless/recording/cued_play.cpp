@@ -32,9 +32,10 @@ struct CuePlayer {
 
 template <class H>
 void play(const ScriptSource<H>& source, const std::vector<Cue>& cues, H& host, Answers& answers, Trace& trace) {
-  Runtime<H> runtime(host);
+  CuePlayer<H> player{{}, answers};
+  Runtime<H> runtime(host);  // goes before the handle, so that a play cut off by its last cue closes nothing
   runtime.observe(&trace);
-  const CuePlayer<H> player{runtime.start(source), answers};
+  player.script = runtime.start(source);
   for (const Cue& cue : cues) {
     runtime.advanceTo(cue.time);
     if (player.script.closed()) break;

@@ -80,7 +80,7 @@ void defineHaste(StageTable& fight) {
     shout(pve, "宫中美食    皆犒与三军");
     playThenIdle(pve, "skillb");
     pve.PlaySound(kHasteSound);
-    castAtBoss(pve, kBoss, kHaste);
+    castAtBoss(pve, kBoss, kHaste3024);
     pve.RegEventDelayCustom(1.5, "bossJiaSuMid");
   });
   whileAlive(fight, kBoss, "bossJiaSuMid", [](Pve& pve) { pve.RegEventDelayCustom(1, "bossJiaSuEnd"); });

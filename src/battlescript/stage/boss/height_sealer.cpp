@@ -39,7 +39,7 @@ void defineSeal(StageTable& fight, Name windUp, Name cast, const Slots& slots) {
     pve.RegEventDelayCustom(0.8, cast);
   });
   fight.on(cast, [slots](Pve& pve) {
-    castAtBoss(pve, kBoss, kHasteSpell.skill);
+    castAtBoss(pve, kBoss, kSpeedUpSpell.skill);
     sealWithEffect(pve, slots, 5, kOtherSealEffect);
     pve.ResumeWalk(kBoss);
   });

@@ -33,7 +33,7 @@ struct HasteStage {
 
 constexpr HasteStage kHasteStages[] = {
     {.id = "6b93b68b", .skillId = 3001, .shoutsAt = {12, 37, 52}, .heldAgainAtStart = true},
-    {.id = "e9e1fec4", .skillId = kHaste, .shoutsAt = {15, 35, 55}, .openingStories = {90951001, 90951004}},
+    {.id = "e9e1fec4", .skillId = kHaste3024, .shoutsAt = {15, 35, 55}, .openingStories = {90951001, 90951004}},
 };
 
 // The stories show on every play, and nothing waits for their end.
@@ -88,7 +88,7 @@ constexpr int kRally = 3015;
 
 void rally(Pve& pve) { castAtBoss(pve, kBoss, kRally); }
 
-void shelter(Pve& pve) { castAtBoss(pve, kBoss, kShelter); }
+void shelter(Pve& pve) { castAtBoss(pve, kBoss, kShelter3016); }
 
 void taunt(Pve& pve) { pve.PlayCustomAction(kBoss, "tiaoxin"); }
 

@@ -22,11 +22,6 @@ void defineEntry(StageScript& script, int npcId, Point point, const ShortList<Ov
   onLoaded(entry, kBoss, [npcId](Pve& pve) { holdAndPreview(pve, kBoss, npcId); });
 }
 
-void actAndCastAtBoss(Pve& pve, Name action, int skillId) {
-  pve.PlayCustomAction(kBoss, action);
-  castAtBoss(pve, kBoss, skillId);
-}
-
 // The five-skill caster: four casts of the shelter, each followed up with a blessing 10 s later, and a seal.
 
 constexpr Name kSkill1 = "boss_skill1";
@@ -35,7 +30,6 @@ constexpr Name kSkill3 = "boss_skill3";
 constexpr Name kSkill4 = "boss_skill4";
 constexpr Name kSeal = "boss_skill5";
 constexpr Name kWalk = "bosswalk";
-constexpr Name kBanner = "BossComeOn";
 
 enum class Cast { Always, IfAlive };
 
@@ -107,7 +101,7 @@ constexpr FiveSkillStage kFiveSkillStages[] = {
 
     {.id = "72221ba2", .npcId = 200210513, .point = {330, 960}, .path = 8, .sealSeconds = 8,
      .byClock = {{12, kSkill1}},
-     .byBatch = {{2,  6, kSkill2}, {3, 10, kSkill3}, {4, 10, kSkill4}, {5, 10, kSeal}, {5, 20, kBanner}},
+     .byBatch = {{2,  6, kSkill2}, {3, 10, kSkill3}, {4, 10, kSkill4}, {5, 10, kSeal}, {5, 20, kBossComeOn}},
      .manner = kHeraldedManner},
 };
 // clang-format on
@@ -121,11 +115,12 @@ void defineSkills(StageTable& fight, const Manner& manner) {
   for (const Skill& skill : manner.skills) {
     fight.on(skill.step, [&manner, &skill](Pve& pve) {
       if (skill.when == Cast::IfAlive && !pve.isEnemyAlive(kBoss)) return;
-      actAndCastAtBoss(pve, manner.action, kShelter);
+      actAimAndCast(pve, kBoss, manner.action, kShelter3016);
       pve.RegEventDelayCustom(10, skill.followUp);
     });
     if (skill.followUp == lastFollowUp) continue;  // two skills may share one
-    fight.on(skill.followUp, [&manner](Pve& pve) { castFromBoss(pve, kBoss, manner.followUpAction, kBlessing); });
+    fight.on(skill.followUp,
+             [&manner](Pve& pve) { actAndCastFromBoss(pve, kBoss, manner.followUpAction, kBlessing3032); });
     lastFollowUp = skill.followUp;
   }
 }
@@ -168,21 +163,21 @@ void defineAlternating(StageScript& script) {
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kBlessing);
+    castAtBoss(pve, kBoss, kBlessing3032);
     pve.RegEventDelayCustom(40, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skill_1", kShelter);
+    actAndCastFromBoss(pve, kBoss, "skill_1", kShelter3016);
     pve.RegEventDelayCustom(45, "Delay_4");
   });
   for (const Name step : {"Delay_4", "Delay_6"}) {
     fight.on(step, [](Pve& pve) {
-      actAndCastAtBoss(pve, "skill_2", kBlessing);
+      actAimAndCast(pve, kBoss, "skill_2", kBlessing3032);
       pve.RegEventDelayCustom(45, "Delay_5");
     });
   }
   fight.on("Delay_5", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skill_1", kShelter);
+    actAndCastFromBoss(pve, kBoss, "skill_1", kShelter3016);
     pve.RegEventDelayCustom(45, "Delay_6");
   });
 
@@ -217,18 +212,18 @@ void defineSkillChain(StageScript& script) {
     pve.RegEventDelayCustom(35, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skilla", kOpeningSkill);
+    actAndCastFromBoss(pve, kBoss, "skilla", kOpeningSkill);
     pve.RegEventDelayCustom(40, "Delay_4");
   });
   fight.on("Delay_4", [](Pve& pve) {
-    actAndCastAtBoss(pve, "skillb", kBlessing);
+    actAimAndCast(pve, kBoss, "skillb", kBlessing3032);
     pve.RegEventDelayCustom(45, "Delay_5");
   });
   fight.on("Delay_5", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skilla", kShelter);
+    actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016);
     pve.RegEventDelayCustom(50, "Delay_6");
   });
-  fight.on("Delay_6", [](Pve& pve) { castFromBoss(pve, kBoss, "skilla", kShelter); });
+  fight.on("Delay_6", [](Pve& pve) { actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016); });
 
   // On his way he goes through the last two steps once more.
   fight.on(kWalk, [](Pve& pve) {

@@ -75,7 +75,7 @@ void defineEndlessCaster(StageScript& script) {
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    aimAndCast(pve, kBoss, "skilla", kHaste);
+    aimActAndCast(pve, kBoss, "skilla", kHaste3024);
     pve.RegEventDelayCustom(30, "Delay_1");
   });
 }
@@ -96,7 +96,7 @@ void defineBatchCaster(StageScript& script) {
     pve.PlayCustomAction(kBoss, "skilla");
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
-  fight.on("Delay_2", [](Pve& pve) { castAtBoss(pve, kBoss, kHaste); });
+  fight.on("Delay_2", [](Pve& pve) { castAtBoss(pve, kBoss, kHaste3024); });
 }
 
 // The batch sealer casts nothing: he seals four towers after each batch, and walks after the fifth.

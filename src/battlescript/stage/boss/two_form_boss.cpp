@@ -58,7 +58,7 @@ void defineFirstForm(StageTable& fight) {
   });
   // For the rest of the fight: after the swap the haste lands far above the map.
   fight.on("charge1", [](Pve& pve) {
-    castAtBoss(pve, kFirstForm, kHaste);
+    castAtBoss(pve, kFirstForm, kHaste3024);
     pve.RegEventDelayCustom(1, "charge1");
   });
   fight.on("In", [](Pve& pve) {

@@ -40,7 +40,7 @@ struct SpellTurn {
 // clang-format off
 constexpr SpellTurn kSecondGeneralsTurns[] = {
     // spell        wind-up    cast       next
-    {kHasteSpell,   "Delay_1", "Delay_2", "Delay_3"},
+    {kSpeedUpSpell,   "Delay_1", "Delay_2", "Delay_3"},
     {kHealingSpell, "Delay_3", "Delay_4", "Delay_1"},
 };
 // clang-format on
@@ -83,7 +83,7 @@ void defineWaves(StageTable& fight) {
     announceHaste(pve, kFirstGeneral);
     pve.RegEventDelayCustom(1.1, "Delay_6");
   });
-  whileAlive(fight, kFirstGeneral, "Delay_6", [](Pve& pve) { castAtBoss(pve, kFirstGeneral, kHaste); });
+  whileAlive(fight, kFirstGeneral, "Delay_6", [](Pve& pve) { castAtBoss(pve, kFirstGeneral, kHaste3024); });
 }
 
 void defineSecondGeneral(StageTable& fight) {
@@ -137,7 +137,7 @@ void defineFirstGeneral(StageTable& fight) {
     pve.RegEventDelayCustom(1, "Delay_11");
   });
   whileAlive(fight, kFirstGeneral, "Delay_11", [](Pve& pve) {
-    castAtBoss(pve, kFirstGeneral, kHaste);
+    castAtBoss(pve, kFirstGeneral, kHaste3024);
     pve.RegEventDelayCustom(10, "Delay_10");
   });
 }

@@ -25,7 +25,7 @@ constexpr BallistaStage kStages[] = {
 };
 // clang-format on
 
-void castHaste(Pve& pve) { aimAndCast(pve, kBoss, "skilla", kHaste); }
+void castHaste(Pve& pve) { aimActAndCast(pve, kBoss, "skilla", kHaste3024); }
 
 void define(StageScript& script, const BallistaStage& stage) {
   const TimedBoss boss{.name = kBoss, .npcId = stage.npcId, .point = {340, 1025}, .firstStepAt = 5};

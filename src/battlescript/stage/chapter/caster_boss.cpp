@@ -56,11 +56,11 @@ void define(StageScript& script, const CasterStage& stage) {
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    aimAndCast(pve, kBoss, "skilla", kHaste);
+    aimActAndCast(pve, kBoss, "skilla", kHaste3024);
     pve.RegEventDelayCustom(8, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {
-    castFromBoss(pve, kBoss, "skilla", kShelter);
+    actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016);
     pve.RegEventDelayCustom(5, "Delay_4");
   });
   fight.on("Delay_4", [&stage](Pve& pve) {
@@ -69,7 +69,7 @@ void define(StageScript& script, const CasterStage& stage) {
   });
   // Unguarded, as it is meant to be: if he has fallen, the haste lands where he died.
   fight.on("Delay_5", [](Pve& pve) {
-    aimAndCast(pve, kBoss, "skilla", kHaste);
+    aimActAndCast(pve, kBoss, "skilla", kHaste3024);
     pve.RegEventDelayCustom(9, "Delay_6");
   });
   whileAlive(fight, kBoss, "Delay_6", [](Pve& pve) { castSeal(pve, kBoss, "skilla", kCastersSlots, 12); });

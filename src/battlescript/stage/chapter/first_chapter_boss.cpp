@@ -104,7 +104,7 @@ void defineOpening(StageTable& fight) {
       pve.RegEventDelayCustom(1.1, beat.cast);
     });
     fight.on(beat.cast, [&beat](Pve& pve) {
-      castAtBoss(pve, kBoss, kHaste);
+      castAtBoss(pve, kBoss, kHaste3024);
       if (!beat.next.empty()) pve.RegEventDelayCustom(beat.pause, beat.next);
     });
   }
@@ -140,7 +140,7 @@ void defineWalk(StageTable& fight) {
     pve.RegEventDelayCustom(1, "Delay_31");
   });
   fight.on("Delay_31", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kHaste);
+    castAtBoss(pve, kBoss, kHaste3024);
     pve.RegEventDelayCustom(7, "Delay_32");
   });
   for (const WalkingSeal& turn : kWalkingSeals) {
@@ -217,7 +217,7 @@ void defineSecondLife(StageTable& reborn) {
   });
   whileAlive(reborn, kBoss, "Delay_26", [](Pve& pve) {
     pve.ResumeWalk(kBoss);
-    castAtBoss(pve, kBoss, kHaste);
+    castAtBoss(pve, kBoss, kHaste3024);
     pve.RegEventDelayCustom(6, "Delay_27");
   });
   whileAlive(reborn, kBoss, "Delay_27", [](Pve& pve) {

@@ -67,11 +67,11 @@ void define(StageScript& script, const RainStage& stage) {
     pve.RegEventDelayCustom(0.5, "Delay_2");
   });
   fight.on("Delay_2", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kBlessing);
+    castAtBoss(pve, kBoss, kBlessing3032);
     pve.RegEventDelayCustom(10, "Delay_3");
   });
   fight.on("Delay_3", [&stage](Pve& pve) {
-    castFromBoss(pve, kBoss, stage.actions.shelter, kShelter);
+    actAndCastFromBoss(pve, kBoss, stage.actions.shelter, kShelter3016);
     pve.RegEventDelayCustom(5, "Delay_4");
   });
   fight.on("Delay_4", [&stage](Pve& pve) {
@@ -80,14 +80,14 @@ void define(StageScript& script, const RainStage& stage) {
   });
   // Unguarded, as it is meant to be: if he has fallen, the blessing lands where he died.
   fight.on("Delay_5", [&stage](Pve& pve) {
-    aimAndCast(pve, kBoss, stage.actions.blessing, kBlessing);
+    aimActAndCast(pve, kBoss, stage.actions.blessing, kBlessing3032);
     pve.RegEventDelayCustom(9, "Delay_6");
   });
   fight.on("Delay_6", [&stage](Pve& pve) {
     if (pve.isEnemyAlive(kBoss)) castSeal(pve, kBoss, stage.actions.seal, kCastersSlots, 12);
     pve.RegEventDelayCustom(10, "Delay_7");
   });
-  fight.on("Delay_7", [&stage](Pve& pve) { castFromBoss(pve, kBoss, stage.actions.shelter, kShelter); });
+  fight.on("Delay_7", [&stage](Pve& pve) { actAndCastFromBoss(pve, kBoss, stage.actions.shelter, kShelter3016); });
 }
 
 }  // namespace

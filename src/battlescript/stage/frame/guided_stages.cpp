@@ -61,9 +61,9 @@ constexpr int kBossType = 130391;
 
 // The first step that finds him dead ends the loop.
 void defineSkillLoop(StageTable& fight) {
-  whileAlive(fight, kBoss, "Delay_2", [](Pve& pve) { windUp(pve, kBoss, kHasteSpell, "Delay_301"); });
+  whileAlive(fight, kBoss, "Delay_2", [](Pve& pve) { windUp(pve, kBoss, kSpeedUpSpell, "Delay_301"); });
   whileAlive(fight, kBoss, "Delay_301", [](Pve& pve) {
-    castAtBoss(pve, kBoss, kHasteSpell.skill);
+    castAtBoss(pve, kBoss, kSpeedUpSpell.skill);
     pve.RegEventDelayCustom(0.6, "Delay_3");
   });
   fight.on("Delay_3", [](Pve& pve) {

@@ -27,15 +27,15 @@ void startEatingSoldiers(Pve& pve, Name boss, double sealSeconds, double cooldow
 }
 
 void defineAuraPause(StageTable& fight, Name boss, AuraPause pause) {
-  defineLineSteps(fight, {{.y = kAuraLine, .step = "bossXiXing"}});
-  fight.on("bossXiXing", [boss, pause](Pve& pve) {
+  defineLineSteps(fight, {{.y = kAuraLine, .step = kAuraStand}});
+  fight.on(kAuraStand, [boss, pause](Pve& pve) {
     if (pause.onlyIfAlive && !pve.isEnemyAlive(boss)) return;
     pve.PauseWalk(boss);
     pve.PlayCustomAction(boss, "skille");
     raiseAuras(pve, boss, pause.drainRadius, 10);
-    pve.RegEventDelayCustom(pause.standSeconds, "bossXiXingEnd");
+    pve.RegEventDelayCustom(pause.standSeconds, kAuraStandEnd);
   });
-  fight.on("bossXiXingEnd", [boss, pause](Pve& pve) {
+  fight.on(kAuraStandEnd, [boss, pause](Pve& pve) {
     if (pause.onlyIfAlive && !pve.isEnemyAlive(boss)) return;
     burstAura(pve, boss);
     pve.ResumeWalk(boss);

@@ -25,7 +25,11 @@ struct AuraPause {
   bool onlyIfAlive;  ///< whether its two steps ask first
 };
 
-/// Defines the pause, "bossXiXing" and "bossXiXingEnd", as the answer to `kAuraLine`.
+// The steps of his stand inside the auras: when it begins, and when it ends.
+inline constexpr StepName kAuraStand{"bossXiXing"};
+inline constexpr StepName kAuraStandEnd{"bossXiXingEnd"};
+
+/// Defines the pause, `kAuraStand` and `kAuraStandEnd`, as the answer to `kAuraLine`.
 void defineAuraPause(StageTable& fight, Name boss, AuraPause pause);
 
 }  // namespace battlescript::stage

@@ -4,6 +4,8 @@ namespace battlescript::stage {
 namespace {
 
 constexpr double kClearDelay = 1.8;
+constexpr StepName kClearLater{"winwin"};
+constexpr StepName kClearAfterShake{"win"};
 
 }  // namespace
 
@@ -78,15 +80,15 @@ void defineWrapUp(StageTable& fight, WrapUp wrapUp) {
       });
       break;
     case WrapUp::ClearLater:
-      fight.on(EnemyDie, [](Pve& pve) { pve.RegEventDelayCustom(kClearDelay, "winwin"); });
-      fight.on("winwin", [](Pve& pve) { pve.KillAllEnemy(); });
+      fight.on(EnemyDie, [](Pve& pve) { pve.RegEventDelayCustom(kClearDelay, kClearLater); });
+      fight.on(kClearLater, [](Pve& pve) { pve.KillAllEnemy(); });
       break;
     case WrapUp::ShakeAndClearLater:
       fight.on(EnemyDie, [](Pve& pve) {
         pve.Shake(kDeathShake);
-        pve.RegEventDelayCustom(kClearDelay, "win");
+        pve.RegEventDelayCustom(kClearDelay, kClearAfterShake);
       });
-      fight.on("win", [](Pve& pve) { pve.KillAllEnemy(); });
+      fight.on(kClearAfterShake, [](Pve& pve) { pve.KillAllEnemy(); });
       break;
     case WrapUp::ShakeOnly: fight.on(EnemyDie, [](Pve& pve) { pve.Shake(kDeathShake); }); break;
     case WrapUp::Nothing:

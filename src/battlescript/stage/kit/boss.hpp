@@ -8,14 +8,15 @@ namespace battlescript::stage {
 // The vocabulary of boss stages. Stages differ in which steps they guard and in the order of their calls, so each
 // word here is small, and a stage whose order is its own spells that out.
 
-inline constexpr int kHaste = 3024;
+/// The haste that chapter bosses cast at their own point, after the haste-casting action or "skilla".
+inline constexpr int kHaste3024 = 3024;
 inline constexpr int kArmyBuff = 22;  ///< what a boss hands out after his action "skillb"
 
 inline constexpr int kCastSound = 10502;
-inline constexpr int kHasteSound = 10504;
+inline constexpr int kHasteSound = 10504;  ///< with the haste-casting action, before a cast of `kHaste3024`
 inline constexpr int kSealSound = 10507;
 inline constexpr int kGreatSkillSound = 21010;
-inline constexpr int kRoarSound = 21014;
+inline constexpr int kGreatRoarSound = 21014;  ///< at a boss's last health, and at his rebirth
 
 inline constexpr int kSealEffect = 10005;
 inline constexpr int kOtherSealEffect = 30001;
@@ -56,7 +57,7 @@ void onLoaded(StageTable& table, Name boss, Fn step) {
 
 /// Defines a step that first asks whether the boss lives. If he is dead it does nothing, which ends its chain.
 template <HandlerFor<Pve> Fn>
-void whileAlive(StageTable& table, Name boss, Name stepName, Fn step) {
+void whileAlive(StageTable& table, Name boss, StepName stepName, Fn step) {
   table.on(stepName, [boss, step](Pve& pve) {
     if (pve.isEnemyAlive(boss)) step(pve);
   });
@@ -68,7 +69,7 @@ void holdAndPreview(Pve& pve, Name boss, int npcId);
 /// A step that comes `seconds` after it is armed.
 struct TimedStep {
   double seconds = 0;
-  Name step;
+  StepName step{Name{}};
 };
 
 using TimedSteps = ShortList<TimedStep>;
@@ -80,7 +81,7 @@ void armSteps(Pve& pve, const TimedSteps& steps);
 struct BatchStep {
   int batch = 0;
   double seconds = 0;
-  Name step;
+  StepName step{Name{}};
 };
 
 using BatchSteps = ShortList<BatchStep>;
@@ -92,7 +93,7 @@ void defineBatchSteps(StageTable& fight, const BatchSteps& steps);
 /// A step that comes as soon as a walking boss reaches the height `y`.
 struct LineStep {
   int y = 0;
-  Name step;
+  StepName step{Name{}};
 };
 
 using LineSteps = ShortList<LineStep>;

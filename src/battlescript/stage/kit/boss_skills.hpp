@@ -19,7 +19,10 @@ void defineWalkingSkillA(StageTable& fight, Name boss, const BusyFlags& flags);
 /// Defines skill A, "skillStart" and "delay_addbuff", for a boss who is held until "come_on".
 void defineHeldSkillA(StageTable& fight, Name boss, const BusyFlags& flags);
 
-/// Defines "come_on", which releases that held boss, and "rewalk" a second later.
+/// The step that releases a held boss, for a stage to arm.
+inline constexpr StepName kComeOn{"come_on"};
+
+/// Defines `kComeOn`, which releases that held boss, and "rewalk" a second later.
 void defineLateRelease(StageTable& fight, Name boss, int path, BusyFlags& flags);
 
 /// Arms skill A for 5 s from now, and every `interval` seconds after that for as long as the stage lasts.

@@ -4,6 +4,7 @@ namespace battlescript::stage {
 namespace {
 
 constexpr int kStandingSkill = 3031;
+constexpr StepName kStandingCastHit{"Delay_301"};
 
 void shoutAt(Pve& pve, Point point, const MapShout& shout) {
   const Point bubble = point + shout.offset;
@@ -12,18 +13,23 @@ void shoutAt(Pve& pve, Point point, const MapShout& shout) {
 
 }  // namespace
 
-void aimAndCast(Pve& pve, Name boss, Name action, int skillId) {
+void aimActAndCast(Pve& pve, Name boss, Name action, int skillId) {
   const Point point = pve.getEnemyPos(boss);
   pve.PlayCustomAction(boss, action);
   pve.CastSkillWithPos(skillId, point.x, point.y);
 }
 
-void castFromBoss(Pve& pve, Name boss, Name action, int skillId) {
+void actAimAndCast(Pve& pve, Name boss, Name action, int skillId) {
+  pve.PlayCustomAction(boss, action);
+  castAtBoss(pve, boss, skillId);
+}
+
+void actAndCastFromBoss(Pve& pve, Name boss, Name action, int skillId) {
   pve.PlayCustomAction(boss, action);
   pve.CastSkillWithNpc(skillId, 0, boss);
 }
 
-void windUp(Pve& pve, Name boss, const Spell& spell, Name castStep) {
+void windUp(Pve& pve, Name boss, const Spell& spell, StepName castStep) {
   pve.PauseWalk(boss);
   pve.PlayCustomAction(boss, spell.action);
   pve.Shout(boss, spell.cry, 35, -40);
@@ -32,14 +38,14 @@ void windUp(Pve& pve, Name boss, const Spell& spell, Name castStep) {
 }
 
 void defineStandingCast(StageTable& fight, Name boss) {
-  whileAlive(fight, boss, "Delay_jineng1", [boss](Pve& pve) {
+  whileAlive(fight, boss, kStandingCast, [boss](Pve& pve) {
     pve.PauseWalk(boss);
     pve.PlayCustomAction(boss, "skillb");
-    pve.RegEventDelayCustom(1.5, "Delay_301");
+    pve.RegEventDelayCustom(1.5, kStandingCastHit);
   });
-  whileAlive(fight, boss, "Delay_301", [boss](Pve& pve) {
+  whileAlive(fight, boss, kStandingCastHit, [boss](Pve& pve) {
     castAtBoss(pve, boss, kStandingSkill);
-    pve.RegEventDelayCustom(0.5, "Delay_3");
+    pve.RegEventDelayCustom(0.5, kAfterStandingCast);
   });
 }
 

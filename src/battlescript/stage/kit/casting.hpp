@@ -6,15 +6,23 @@ namespace battlescript::stage {
 
 // How bosses cast and shout, beyond `castAtBoss` and the bare seals.
 
-// The skills that casters share besides `kHaste`. Either may be cast at a point or from the boss himself.
-inline constexpr int kShelter = 3016;
-inline constexpr int kBlessing = 3032;
+// The skills that casters share besides `kHaste3024`; each name carries its number in the game's skill table. Either
+// may be cast at a point or from the boss himself.
+inline constexpr int kShelter3016 = 3016;
+inline constexpr int kBlessing3032 = 3032;
 
-/// Reads the boss's point, plays his action, and casts a skill at the point read.
-void aimAndCast(Pve& pve, Name boss, Name action, int skillId);
+// The three ways of casting at the boss's point differ only in their order, and their names say it.
+// `castAtBoss` reads the point and casts, with no action.
+
+/// Reads the boss's point, then plays his action, then casts at the point read: a boss who moves meanwhile casts
+/// where he was.
+void aimActAndCast(Pve& pve, Name boss, Name action, int skillId);
+
+/// Plays the boss's action, then reads his point and casts there.
+void actAimAndCast(Pve& pve, Name boss, Name action, int skillId);
 
 /// Plays the boss's action and has him cast a skill from himself, which a dead boss does not.
-void castFromBoss(Pve& pve, Name boss, Name action, int skillId);
+void actAndCastFromBoss(Pve& pve, Name boss, Name action, int skillId);
 
 /// A skill for which a walking boss stops: he plays its action and cries out, and casts it `leadTime` seconds later.
 struct Spell {
@@ -27,15 +35,19 @@ struct Spell {
 
 // clang-format off
 //                                   action           cry                     sound  lead skill
-inline constexpr Spell kHasteSpell  {"skill_speedup", "太平要术，疾风神行！", 10501, 0.9, 3005};
+inline constexpr Spell kSpeedUpSpell {"skill_speedup", "太平要术，疾风神行！", 10501, 0.9, 3005};
 inline constexpr Spell kHealingSpell{"skill_call",    "太清丹经，疗伤续命！", 10502, 0.1, 3004};
 // clang-format on
 
 /// Holds the boss, has him begin the spell, and arms the step that is to cast it.
-void windUp(Pve& pve, Name boss, const Spell& spell, Name castStep);
+void windUp(Pve& pve, Name boss, const Spell& spell, StepName castStep);
 
-/// Defines "Delay_jineng1", in which a walking boss stops and acts, and "Delay_301", which casts 1.5 s later and arms
-/// the stage's own "Delay_3" for him to walk on. Each asks first whether he lives.
+// The standing cast's step, for a stage to arm, and the stage's own step that it arms for him to walk on.
+inline constexpr StepName kStandingCast{"Delay_jineng1"};
+inline constexpr StepName kAfterStandingCast{"Delay_3"};
+
+/// Defines `kStandingCast`, in which a walking boss stops and acts, and "Delay_301", which casts skill 3031 1.5 s later
+/// and arms `kAfterStandingCast` 0.5 s after that. Each asks first whether he lives.
 void defineStandingCast(StageTable& fight, Name boss);
 
 // The cries of the first chapter's boss, who appears in several stages.

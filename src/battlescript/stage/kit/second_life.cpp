@@ -11,6 +11,12 @@ constexpr int kSummonsEffect = 10001;
 constexpr int kLastHealth = 1;
 constexpr int kSlowDownEffect = 11057;
 
+constexpr StepName kJump1{"jump1"};
+constexpr StepName kJump2{"jump2"};
+constexpr StepName kJump3{"jump3"};
+constexpr StepName kSlowDown{"delay_AttTowerAttackTime"};
+constexpr StepName kSlowDownEnd{"delay_ResumeWalk1"};
+
 struct SummonsPlace {
   int path;
   double belowBoss;
@@ -22,20 +28,20 @@ constexpr int kRightmostPath = 4;
 
 }  // namespace
 
-void defineLeapingEntrance(StageTable& fight, Name boss, Point landing, Name firstStep) {
-  defineEntranceBanner(fight, "jump1");
-  fight.on("jump1", [boss](Pve& pve) {
+void defineLeapingEntrance(StageTable& fight, Name boss, Point landing, StepName firstStep) {
+  defineEntranceBanner(fight, kJump1);
+  fight.on(kJump1, [boss](Pve& pve) {
     pve.PlayCustomAction(boss, "jump_1");
-    pve.RegEventDelayCustom(kLeapBeat, "jump2");
+    pve.RegEventDelayCustom(kLeapBeat, kJump2);
   });
-  fight.on("jump2", [boss, landing](Pve& pve) {
+  fight.on(kJump2, [boss, landing](Pve& pve) {
     pve.PlayCustomAction(boss, "jump");
     pve.MoveSpineTo(boss, landing.x, landing.y, kLeapBeat);
-    pve.RegEventDelayCustom(kLeapBeat, "jump3");
+    pve.RegEventDelayCustom(kLeapBeat, kJump3);
   });
-  fight.on("jump3", [boss, firstStep](Pve& pve) {
+  fight.on(kJump3, [boss, firstStep](Pve& pve) {
     pve.PlayCustomAction(boss, "jump_3");
-    pve.RegEventDelayCustom(kLeapBeat, "charge");
+    pve.RegEventDelayCustom(kLeapBeat, kChargeStep);
     pve.RegEventDelayCustom(1.5, firstStep);
   });
 }
@@ -53,25 +59,25 @@ void armLastHealth(Pve& pve, Name boss) { pve.insertHpEvent(boss, kLastHealth); 
 
 void defineLastHealthSlowDown(StageTable& fight, Name boss, Roar roar) {
   fight.on(onHpEvent, [](Pve& pve, Name /*enemy*/, int hp) {
-    if (hp == kLastHealth) pve.RegEventDelayCustom(0, "delay_AttTowerAttackTime");
+    if (hp == kLastHealth) pve.RegEventDelayCustom(0, kSlowDown);
   });
-  fight.on("delay_AttTowerAttackTime", [boss, roar](Pve& pve) {
+  fight.on(kSlowDown, [boss, roar](Pve& pve) {
     pve.PauseWalk(boss);
-    if (roar == Roar::BeforeAction) pve.PlaySound(kRoarSound);
+    if (roar == Roar::BeforeAction) pve.PlaySound(kGreatRoarSound);
     pve.PlayCustomAction(boss, "go");
-    if (roar == Roar::AfterAction) pve.PlaySound(kRoarSound);
+    if (roar == Roar::AfterAction) pve.PlaySound(kGreatRoarSound);
     pve.PlayEffectWithEnd(kSlowDownEffect, 0, 0, 1);
     pve.PlayEffectWithEnd(kRebirthEffect, 0, 0, 1);
     for (const int slot : kAllEightSlots) pve.addCommonAttackCD(slot, 10, 8);
-    pve.RegEventDelayCustom(3, "delay_ResumeWalk1");
+    pve.RegEventDelayCustom(3, kSlowDownEnd);
   });
-  fight.on("delay_ResumeWalk1", [boss](Pve& pve) {
+  fight.on(kSlowDownEnd, [boss](Pve& pve) {
     pve.PlayCustomAction(boss, "walk");
     pve.ResumeWalk(boss);
   });
 }
 
-StageTable& defineFirstDeath(StageScript& script, Name boss, int shake, Name firstStep) {
+StageTable& defineFirstDeath(StageScript& script, Name boss, int shake, StepName firstStep) {
   script.table(State_Begin).on(EnemyDie, [shake](Pve& pve) {
     pve.Shake(shake);
     pve.ChangeState(State_Begin_01);
@@ -90,7 +96,7 @@ void ripple(Pve& pve) { pve.onWaves(kRippleSeconds, 10, 10); }
 
 void showRebirth(Pve& pve) {
   pve.PlayEffect(kRebirthEffect, 0, 0);
-  pve.PlaySound(kRoarSound);
+  pve.PlaySound(kGreatRoarSound);
   ripple(pve);
 }
 

@@ -9,9 +9,12 @@ namespace battlescript::stage {
 inline constexpr int kSummonsSound = 10505;
 inline constexpr int kRebirthSound = 10506;  ///< of the bosses who come back without `showRebirth`
 
-/// Defines the entrance from "BossComeOn" on: the banner, then a leap to `landing`. 0.4 s after he has landed comes the
-/// stage's own "charge", and 1.5 s after it `firstStep`.
-void defineLeapingEntrance(StageTable& fight, Name boss, Point landing, Name firstStep);
+/// The stage's own step that comes 0.4 s after a leap has landed.
+inline constexpr StepName kChargeStep{"charge"};
+
+/// Defines the entrance from `kBossComeOn` on: the banner, then a leap to `landing`. 0.4 s after he has landed comes
+/// the stage's own `kChargeStep`, and 1.5 s after it `firstStep`.
+void defineLeapingEntrance(StageTable& fight, Name boss, Point landing, StepName firstStep);
 
 /// The enemy types of eight summoned soldiers.
 struct Summons {
@@ -33,7 +36,7 @@ void defineLastHealthSlowDown(StageTable& fight, Name boss, Roar roar);
 
 /// Defines the first death to shake the screen and change to `State_Begin_01`, and returns that table. Entering it arms
 /// the boss's rebirth and next death, and `firstStep` 0.1 s later. It is his enemy type that brings him back.
-StageTable& defineFirstDeath(StageScript& script, Name boss, int shake, Name firstStep);
+StageTable& defineFirstDeath(StageScript& script, Name boss, int shake, StepName firstStep);
 
 /// The full-screen flash of a rebirth.
 inline constexpr int kRebirthEffect = 11058;

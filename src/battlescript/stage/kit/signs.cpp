@@ -4,19 +4,21 @@ namespace battlescript::stage {
 namespace {
 
 constexpr int kBannerSpine = 21065;
-constexpr Name kBanner = "111";
+constexpr Name kBannerNode = "111";
+constexpr StepName kShowBanner{"Delay_a"};
+constexpr StepName kHideBanner{"Delay_b"};
 constexpr int kArrowSpine = 21036;
 
 }  // namespace
 
 void defineTimedBanner(StageTable& fight, int layer) {
-  fight.on("Delay_a", [layer](Pve& pve) { pve.AddSpine(kBannerSpine, "idle", false, 320, 660, kBanner, layer); });
-  fight.on("Delay_b", [](Pve& pve) { pve.RemoveSpine(kBanner); });
+  fight.on(kShowBanner, [layer](Pve& pve) { pve.AddSpine(kBannerSpine, "idle", false, 320, 660, kBannerNode, layer); });
+  fight.on(kHideBanner, [](Pve& pve) { pve.RemoveSpine(kBannerNode); });
 }
 
 void armTimedBanner(Pve& pve, double seconds) {
-  pve.RegEventDelayCustom(seconds, "Delay_a");
-  pve.RegEventDelayCustom(seconds + 2, "Delay_b");
+  pve.RegEventDelayCustom(seconds, kShowBanner);
+  pve.RegEventDelayCustom(seconds + 2, kHideBanner);
 }
 
 void defineBannerFight(StageScript& script, double seconds, int layer) {
@@ -25,9 +27,9 @@ void defineBannerFight(StageScript& script, double seconds, int layer) {
   defineTimedBanner(fight, layer);
 }
 
-void defineEntranceBanner(StageTable& fight, Name firstStep) {
-  fight.on("BossComeOn", [firstStep](Pve& pve) {
-    pve.AddSpine(kBannerSpine, "idle", false, 320, 780, kBanner, kBannerLayer);
+void defineEntranceBanner(StageTable& fight, StepName firstStep) {
+  fight.on(kBossComeOn, [firstStep](Pve& pve) {
+    pve.AddSpine(kBannerSpine, "idle", false, 320, 780, kBannerNode, kBannerLayer);
     pve.RegEventDelayCustom(2.3, firstStep);
   });
 }

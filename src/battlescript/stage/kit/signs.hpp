@@ -19,8 +19,11 @@ void armTimedBanner(Pve& pve, double seconds);
 /// Defines a `State_Begin` that does nothing but show that banner.
 void defineBannerFight(StageScript& script, double seconds, int layer = kBannerLayer);
 
-/// Defines "BossComeOn", which shows the banner for good and arms the boss's first step 2.3 s later.
-void defineEntranceBanner(StageTable& fight, Name firstStep);
+/// The step that `defineEntranceBanner` defines, for a stage to arm.
+inline constexpr StepName kBossComeOn{"BossComeOn"};
+
+/// Defines `kBossComeOn`, which shows the banner for good and arms the boss's first step 2.3 s later.
+void defineEntranceBanner(StageTable& fight, StepName firstStep);
 
 // The animations of an arrow, by where it points.
 inline constexpr Name kPointsLeft = "xiangzuo";
@@ -39,8 +42,8 @@ struct Warning {
   double seconds;  ///< after the start of the fight
   Name direction;
   Point point;
-  Name showStep;
-  Name hideStep;
+  StepName showStep;
+  StepName hideStep;
 };
 
 /// Defines the steps of these warnings, which outlive the script, and an `Enter` that arms them in this order.

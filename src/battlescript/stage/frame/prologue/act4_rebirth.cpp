@@ -22,7 +22,7 @@ void luBuFalls(StageTable& scene) {
   scene.on("Delay_lvbuEffect", [](Pve& pve) { pve.PlaySpineAddAnim(kLeader, "lvbu", false); });
   scene.on("Delay_Shaky", [](Pve& pve) {
     pve.Shaky(2);
-    pve.PlaySound(kRoarSound);
+    pve.PlaySound(kGreatRoarSound);
   });
   scene.on("Delay_ZoomIn", [](Pve& pve) { pve.RegEventDelayCustom(1.5, "Delay_Reborn"); });
   // This timeline has 3.3 s to end, or the next act takes its end for that of "animation10".
