@@ -200,6 +200,16 @@ TEST_F(BossFight, AnArrayRepliesOnceWithItsLastStoryAndOnlyWhileTouchIsOn) {
   EXPECT_THAT(stories.read, ElementsAre(1, 2));
 }
 
+TEST_F(BossFight, AnArrayShownWithAnAnimationTakesItAwayWhenItCloses) {
+  headless::Stories& stories = battle.stories;
+  stories.GetStoryArray().Add(1);
+  stories.ShowStoryByArrayKARVaddSpine(1, "idle", true, 0, 0, "storyNode", 0);
+  EXPECT_NE(battle.scenery.find("storyNode"), nullptr);
+  run(5);
+  EXPECT_THAT(fired("StoryEnd"), ElementsAre("StoryEnd(1)"));
+  EXPECT_EQ(battle.scenery.find("storyNode"), nullptr);
+}
+
 TEST(Battle, TheLordFallsInAPlayToBeLostAndOnlyThen) {
   for (const CatalogueEntry& script : allScripts()) {
     if (script.kind != ScriptKind::Stage || headless::planOf(script.id).scripted) continue;

@@ -78,6 +78,13 @@ const std::vector<Case>& cases() {
          pve.ShowStory(8);
        }},
        {"+0.900 StoryEnd(7)", "+1.900 StoryEnd(8)"}},
+      {"test0009",
+       "a story read at twice the speed",
+       {[](Pve& pve) {
+         pve.setGameSpeed(2);
+         pve.ShowStory(7);
+       }},
+       {"+1.900 StoryEnd(7)"}},
       {"test0003",
        "an array, once for its last story",
        {[](Pve& pve) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ using duel::DuelScript;
 using duel::DuelSource;
 using duel::DuelTable;
 using duel::Pvp;
+using ::testing::DoubleNear;
 
 struct Step {
   double at;  ///< seconds after the table is entered
@@ -27,7 +29,7 @@ struct Steps {
   std::vector<Step> steps;
 };
 
-constexpr StepName kLaterSteps[] = {"step1", "step2", "step3"};
+constexpr std::array<StepName, 4> kSteps = {"step0", "step1", "step2", "step3"};
 
 void defineSteps(DuelScript& script, const Steps& each) {
   DuelTable& table = script.table(each.table);
@@ -36,12 +38,12 @@ void defineSteps(DuelScript& script, const Steps& each) {
       if (each.steps[i].at == 0) {
         each.steps[i].act(pvp);
       } else {
-        pvp.RegEventDelayCustom(each.steps[i].at, kLaterSteps[i - 1]);
+        pvp.RegEventDelayCustom(each.steps[i].at, kSteps.at(i));
       }
     }
   });
-  for (std::size_t i = 1; i < each.steps.size(); ++i) {
-    table.on(kLaterSteps[i - 1], [&each, i](Pvp& pvp) { each.steps[i].act(pvp); });
+  for (std::size_t i = 0; i < each.steps.size(); ++i) {
+    table.on(kSteps.at(i), [&each, i](Pvp& pvp) { each.steps[i].act(pvp); });
   }
   // The duel stays open after its fight, for the replies that are still to come.
   script.table(duel::FightEnd);
@@ -153,6 +155,41 @@ TEST(DuelHostReplies, FrameEventsComeOnceAtTheirTimesForTheAnimationOnShow) {
     duel.run(5);
     EXPECT_THAT(repliesIn(duel, each.cinematic.table.text), ElementsAreArray(each.replies)) << each.what;
   }
+}
+
+void startFight(Pvp& pvp) { pvp.startFight(); }
+
+// The fight waits for the call of each script that opens it, and starts once, at the last.
+TEST(DuelHostReplies, TheFightStartsOnceAtTheLastCallThatItWaitsFor) {
+  const Steps early{"early", duel::initEnd, {{0, startFight}, {0, startFight}, {3, startFight}}};
+  const Steps late{"late", duel::XuZhanStart, {{2, startFight}}};
+  const DuelSource earlySource("test", early, defineSteps);
+  const DuelSource lateSource("test", late, defineSteps);
+  TestDuel duel({.flowScripts = {&earlySource, &lateSource}});
+  ASSERT_TRUE(duel.runTo(TestDuel::Stage::Fighting));
+  EXPECT_EQ(duel.now(), fromSeconds(2));
+  duel.run(5);
+  EXPECT_EQ(duel->flow.fightsStarted, 1);
+}
+
+// A result closes every script of the duel at that instant, pending timers and all, and is given once.
+TEST(DuelHostReplies, AResultClosesEveryScriptAtOnceAndOnce) {
+  const Steps judge{"judge", duel::FightEnd, {{0.5, [](Pvp& pvp) {
+                                                 pvp.doResult();
+                                                 pvp.doResult();
+                                               }}}};
+  const Steps other{"other", duel::beforInit, {{300, talk1}}};
+  const DuelSource judgeSource("test", judge, defineSteps);
+  const DuelSource otherSource("test", other, defineSteps);
+  TestDuel duel({.flowScripts = {&judgeSource, &otherSource}});
+  ASSERT_TRUE(duel.runTo(TestDuel::Stage::Closed));
+  duel.run(400);
+  const Transcript play = duel.transcript();
+  const double result = play.timeOf("enter FightEnd") + 0.5;
+  EXPECT_THAT(play.calls("doResult"), ElementsAre("doResult()"));
+  EXPECT_THAT(play.timesOf("closed"), ElementsAre(DoubleNear(result, 1e-6), DoubleNear(result, 1e-6)));
+  EXPECT_THAT(play.from(result + 0.001).lines(), IsEmpty());
+  EXPECT_EQ(duel.timesOver, 1);
 }
 
 // Both sides cast here, and each side's count of a kind of event starts at 1.
