@@ -129,6 +129,17 @@ TEST_F(BossFight, OneArmingAnswersOneDeathAndHeComesBackWhereHeFell) {
   EXPECT_FALSE(enemies.isEnemyAlive("never created"));
 }
 
+TEST_F(BossFight, OnlyTheEnemiesOnTheMapAreKilledAllAtOnce) {
+  battle.layout.AddEnemyOnCsbBg(kBossType, "guest", 0, 0, "layoutNode");
+  enemies.KillAllEnemy();
+  enemies.KillEnemyByNpcId(kBossType, 0);
+  EXPECT_TRUE(enemies.isEnemyAlive("guest"));
+  EXPECT_FALSE(enemies.isEnemyAlive(kBoss));
+  battle.layout.MoveEnemyFromCsbToMap("guest");
+  enemies.KillAllEnemy();
+  EXPECT_FALSE(enemies.isEnemyAlive("guest"));
+}
+
 TEST_F(BossFight, AllHaveDiedOnceTheLastWhoCanBeDamagedHas) {
   battle.field.addSoldier(7, "", {320, 1100}, 1);
   enemies.RegEventEnemyAllDie();

@@ -262,6 +262,16 @@ const std::vector<Case>& cases() {
        }},
        {R"(+0.600 onEnemyYEvent("zj", 900))", R"(+0.600 onEnemyYEvent("zj", 900))",
         R"(+1.500 onEnemyYEvent("zj", 800))"}},
+      {"test0308",
+       "a line that a step ends on",
+       {[](Pve& pve) {
+         // On the column of path 1, at ten times his speed, he walks 12 a tick: 960 - 5 * 12 is 900.
+         pve.AddIndestructibleEnemy(kBossType, kBoss, 230, 960);
+         pve.insertYEvent(kBoss, 900);
+         pve.MoveEnemyByPath(kBoss, 1);
+         pve.setEnemyWalkSpeed(kBoss, 10);
+       }},
+       {R"(+0.500 onEnemyYEvent("zj", 900))"}},
 
       {"test0306",
        "health thresholds, each as the fight wears him down to it",
