@@ -1,4 +1,5 @@
-# The front door. Each target installs the Debian packages that it lacks, and leaves the rest to CMake's presets.
+# The front door. Each target installs the Debian packages that it lacks, or names the line to run as root when it
+# cannot, and leaves the rest to CMake's presets.
 
 JOBS ?= $(shell nproc)
 SCRIPT ?= 2f77dcc0

@@ -55,6 +55,9 @@ class Measure {
 
 constexpr benchmark::IterationCount kClockSteps = 1'000'000;
 
+// Taken before the measured ones, so that the queues have grown to what they keep holding.
+constexpr int kWarmUpSteps = 500'000;
+
 void sayWork(benchmark::State& state, std::int64_t timers, std::int64_t clock) {
   state.counters["timers"] = static_cast<double>(timers);
   state.counters["clock"] = static_cast<double>(clock) * 1e-6;
@@ -85,6 +88,7 @@ void Timers(benchmark::State& state) {
   Runtime<Game> runtime(game);
   const RunningScript<Game> script = runtime.start({"bench", "timers", defineTimers});
   script.enter(kFight);
+  for (int i = 0; i < kWarmUpSteps; ++i) runtime.advanceTo(runtime.nextDue());
   {
     const Measure measure;
     for ([[maybe_unused]] auto _ : state) runtime.advanceTo(runtime.nextDue());
@@ -110,6 +114,15 @@ struct Floor {
     armNext(floor);
   }
 
+  void step() {
+    now = queue.top().due;
+    do {
+      const Timer timer = queue.top();
+      queue.pop();
+      timer.handler(*this);
+    } while (queue.top().due == now);
+  }
+
   std::priority_queue<Timer> queue;
   Delays delays;
   std::int64_t now = 0;
@@ -121,14 +134,8 @@ struct Floor {
 void TimersFloor(benchmark::State& state) {
   Floor floor;
   for (std::int64_t i = 0; i < state.range(0); ++i) Floor::armNext(floor);
-  for ([[maybe_unused]] auto _ : state) {
-    floor.now = floor.queue.top().due;
-    do {
-      const Floor::Timer timer = floor.queue.top();
-      floor.queue.pop();
-      timer.handler(floor);
-    } while (floor.queue.top().due == floor.now);
-  }
+  for (int i = 0; i < kWarmUpSteps; ++i) floor.step();
+  for ([[maybe_unused]] auto _ : state) floor.step();
   sayWork(state, floor.calls, floor.now);
 }
 

@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
+#include <exception>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -139,8 +141,18 @@ ExitCode dispatch(std::span<const char* const> arguments, std::istream& in, std:
 
 }  // namespace
 
+// Whatever fails, the program says so and exits with 1: it never aborts, and never reports a failure as a success.
 ExitCode run(std::span<const char* const> arguments, std::istream& in, std::ostream& out, std::ostream& err) {
-  const ExitCode code = dispatch(arguments, in, out, err);
+  ExitCode code = kFailure;
+  try {
+    code = dispatch(arguments, in, out, err);
+  } catch (const std::bad_alloc&) {
+    err << "battlescript: out of memory\n";
+  } catch (const std::exception& error) {
+    err << "battlescript: " << error.what() << '\n';
+  } catch (...) {
+    err << "battlescript: an unknown failure\n";
+  }
   if (out.flush()) return code;
   err << "battlescript: the output could not be written\n";
   return kFailure;

@@ -1,8 +1,13 @@
 #include "cli/program.hpp"
 
 #include <fstream>
+#include <functional>
+#include <new>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/transcript.hpp"
@@ -104,6 +109,42 @@ TEST(Program, AnswersBadUseWithAMessageAndNoTrace) {
     EXPECT_EQ(outcome.code, 2);
     EXPECT_EQ(outcome.out, "");
     EXPECT_THAT(outcome.err, HasSubstr(message));
+  }
+}
+
+// Input that fails as it is read, with whatever the test throws. With badbit among its exceptions, the stream passes
+// the throw on instead of swallowing it, as any failure deep inside a play would reach the program.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::function<void()> fail) : fail_(std::move(fail)) {}
+
+ protected:
+  int_type underflow() override {
+    fail_();
+    return traits_type::eof();
+  }
+
+ private:
+  std::function<void()> fail_;
+};
+
+TEST(Program, AnswersAnyFailureWithAMessageAndExitOne) {
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[] { throw std::bad_alloc(); }, "battlescript: out of memory\n"},
+      {[] { throw std::runtime_error("the cable is cut"); }, "battlescript: the cable is cut\n"},
+      {[] { throw 42; }, "battlescript: an unknown failure\n"},
+  };
+  for (const auto& [fail, message] : cases) {
+    SCOPED_TRACE(message);
+    FailingInput failing(fail);
+    std::istream in(&failing);
+    in.exceptions(std::ios::badbit);
+    std::ostringstream out;
+    std::ostringstream err;
+    const char* arguments[] = {"battlescript", "play", "ba0d7367", "--cues", "-"};
+    EXPECT_EQ(cli::run(arguments, in, out, err), cli::kFailure);
+    EXPECT_EQ(err.str(), message);
+    EXPECT_EQ(out.str(), "");
   }
 }
 

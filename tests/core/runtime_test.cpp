@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -508,6 +510,126 @@ TEST_F(RuntimeTest, SecondsAreRoundedToTheNearestMicrosecondWhenATimerIsArmed) {
   });
   runtime->advanceTo(1h);
   EXPECT_THAT(times, ElementsAre("a 15700", "first 2510000", "second 2510000", "b 4100000"));
+}
+
+// The timers of a few scripts against a plain list of what is pending, earliest and first registered first. Tens of
+// thousands are pending at the start and a few at the end, under random arms, series and closes.
+class QueueModel : public Stage {
+ public:
+  struct Pending {
+    BattleTime due;
+    std::uint64_t number;
+    int script;
+    int step;
+    BattleTime interval;
+    int callsLeft;
+
+    bool operator<(const Pending& other) const { return due != other.due ? due < other.due : number < other.number; }
+  };
+
+  static constexpr int kSteps = 4;
+
+  void arm(int script, BattleTime due, int step, BattleTime interval = {}, int calls = 1) {
+    ++numbers;
+    if (calls > 0 && due != kNever) pending.insert({due, numbers, script, step, interval, calls});
+  }
+
+  // What a handler of `script` does: it checks that it is the one due, and arms some more.
+  void ran(int script, int step) {
+    const auto earliest = pending.begin();
+    ++runs;
+    if (earliest == pending.end() || earliest->script != script || earliest->step != step ||
+        earliest->due != runtime->now()) {
+      if (fault.empty()) {
+        fault = "run " + std::to_string(runs) + ": script " + std::to_string(script) + " step " + std::to_string(step) +
+                " at " + std::to_string(runtime->now().count());
+      }
+      return;
+    }
+    Pending again = *earliest;
+    pending.erase(earliest);
+    again.due = later(again.due, again.interval);
+    if (--again.callsLeft > 0 && again.due != kNever) pending.insert(again);
+    const int arms = std::uniform_int_distribution(0, 99)(random) < 30 ? 0 : 1 + (random() % 4 == 0 ? 1 : 0);
+    for (int i = 0; i < arms; ++i) armSome(script);
+  }
+
+  void armSome(int script) {
+    const auto next = static_cast<std::size_t>(random() % kSteps);
+    const double seconds = randomSeconds();
+    if (random() % 50 == 0) {
+      const double interval = random() % 4 == 0 ? 0.0 : randomSeconds();
+      const int calls = static_cast<int>(random() % 5);
+      armSeries(interval, calls, seconds, kFirst, names[next]);
+      arm(script, later(runtime->now(), fromSeconds(seconds)), static_cast<int>(next), fromSeconds(interval), calls);
+    } else {
+      RegEventDelayCustom(seconds, names[next]);
+      arm(script, later(runtime->now(), fromSeconds(seconds)), static_cast<int>(next));
+    }
+  }
+
+  // Often at the same instant as others, sometimes at once, mostly anywhere within ten seconds.
+  double randomSeconds() {
+    switch (random() % 8) {
+      case 0: return 0;
+      case 1: return static_cast<double>(random() % 4) * 0.25;
+      default: return static_cast<double>(random() % 10'000'000) * 1e-6;
+    }
+  }
+
+  std::mt19937 random{20261229};
+  std::set<Pending> pending;  // earliest first, and at one instant first registered first
+  std::uint64_t numbers = 0;
+  std::size_t runs = 0;
+  std::string fault;
+  Runtime<Stage>* runtime = nullptr;
+  std::vector<StepName> names = {"s0", "s1", "s2", "s3"};
+};
+
+struct ModelRow {
+  Name id;
+  int index;
+  int pendingAtStart;
+};
+
+constexpr ModelRow kModelRows[] = {{"crowd", 0, 40'000}, {"few", 1, 30}, {"some", 2, 300}};
+
+void defineModelScript(Script<Stage>& script, const ModelRow& row) {
+  auto& table = script.table(kFirst);
+  table.on(Enter, [&row](Stage& stage) {
+    auto& model = static_cast<QueueModel&>(stage);
+    for (int i = 0; i < row.pendingAtStart; ++i) model.armSome(row.index);
+  });
+  for (int step = 0; step < QueueModel::kSteps; ++step) {
+    table.on(StepName(std::string("s") + std::to_string(step)),
+             [&row, step](Stage& stage) { static_cast<QueueModel&>(stage).ran(row.index, step); });
+  }
+}
+
+TEST(TimerQueue, KeepsTheOrderOfAPlainListUnderRandomArmsSeriesAndCloses) {
+  QueueModel host;
+  Runtime<Stage> runtime(host);
+  host.runtime = &runtime;
+  std::vector<RunningScript<Stage>> scripts;
+  for (const ModelRow& row : kModelRows) {
+    scripts.push_back(runtime.start({"model", row, defineModelScript}));
+    scripts.back().enter(kFirst);
+  }
+  EXPECT_GT(host.pending.size(), 35'000U) << "more than a heap holds";
+  const auto closeScript = [&](std::size_t index) {
+    scripts[index].close();
+    std::erase_if(host.pending, [index](const auto& entry) { return entry.script == static_cast<int>(index); });
+  };
+  for (int turn = 0; turn < 3000 && host.fault.empty(); ++turn) {
+    runtime.advanceBy(std::chrono::milliseconds(host.random() % 400));
+    if (turn == 1000) closeScript(2);
+    if (turn == 2000) closeScript(0);  // from tens of thousands pending to a few
+  }
+  EXPECT_EQ(host.fault, "");
+  EXPECT_GT(host.runs, 100'000U);
+  runtime.advanceTo(kNever);
+  EXPECT_EQ(host.fault, "");
+  EXPECT_THAT(host.pending, IsEmpty());
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class Host : public Interface {
   /// Tells the game that one of its scripts has closed, once, whichever way it closed: by itself (`FightEnd()`,
   /// `FightEndToGovernment`, `doResult`), by `RunningScript::close()`, or by the drop of its last handle. It comes
   /// after the script's last handler has returned; nothing of the script runs after it, and its handles count as
-  /// closed. A runtime that is destroyed closes its scripts without telling. Does nothing unless the game overrides it.
+  /// closed. A runtime that is destroyed closes its scripts without telling. Does nothing unless the game overrides it;
+  /// since the drop of a handle may call it from a destructor, it does not throw.
   virtual void onScriptClosed(Name scriptId) { static_cast<void>(scriptId); }
 
  protected:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,51 +12,248 @@
 
 namespace battlescript {
 
+namespace detail {
+
+/// A pending timer: when it falls due, its place among the timers of that instant, and what it calls. Numbers go up in
+/// twos and an odd one marks a series, which keeps a timer at three words.
+struct Timer {
+  BattleTime::rep due;
+  std::uint64_t number;
+  const TableBase::Step* step;
+
+  static constexpr std::uint64_t kSeriesBit = 1;
+  [[nodiscard]] bool isSeries() const { return (number & kSeriesBit) != 0; }
+  [[nodiscard]] bool belongsTo(const ScriptBase& script) const { return &step->table->owner() == &script; }
+};
+
+/// Whether `a` runs after `b`.
+inline bool runsAfter(const Timer& a, const Timer& b) { return a.due != b.due ? a.due > b.due : a.number > b.number; }
+
+/// Many timers, kept by the highest bit in which their due time differs from that of the last one taken off (a radix
+/// heap: battle time never goes back). A timer moves to a lower bucket at most once for each bit, and most of the time
+/// it is only appended to a short array, so that a hundred thousand cost hardly more a timer than a thousand. The
+/// timers due at the instant of the last one taken off wait in `now_`, in their order of registration.
+///
+/// The buckets are chains of chunks from one pool, which grows only with the number of timers pending.
+class TimerBuckets {
+ public:
+  [[nodiscard]] bool empty() const { return size_ == 0; }
+  [[nodiscard]] std::size_t size() const { return size_; }
+
+  [[nodiscard]] BattleTime::rep nextDue() const {
+    if (front_ != now_.size()) return last_;
+    return earliest_[static_cast<std::size_t>(std::countr_zero(filled_))];
+  }
+
+  /// Starts from the due time of the timer that was taken off last, which no timer to come is before.
+  void restart(BattleTime::rep last) { last_ = last; }
+
+  /// A timer that is not due before the last that was taken off.
+  void push(const Timer& timer) {
+    ++size_;
+    if (timer.due != last_) return toBucket(timer);
+    // Only a series that falls due again at once comes in behind a timer with a higher number.
+    if (now_.size() == front_ || now_.back().number < timer.number) [[likely]] {
+      now_.push_back(timer);
+    } else {
+      const auto later = std::upper_bound(now_.begin() + static_cast<std::ptrdiff_t>(front_), now_.end(), timer,
+                                          [](const Timer& a, const Timer& b) { return a.number < b.number; });
+      now_.insert(later, timer);
+    }
+  }
+
+  /// Takes the earliest timer off. There is one.
+  Timer pop() {
+    if (front_ == now_.size()) settle();
+    --size_;
+    const Timer timer = now_[front_++];
+    if (front_ == now_.size()) {
+      now_.clear();
+      front_ = 0;
+    }
+    return timer;
+  }
+
+  /// Calls `f` with each timer, and leaves the queue empty.
+  template <class F>
+  void drain(F f) {
+    for (std::size_t i = front_; i < now_.size(); ++i) f(now_[i]);
+    now_.clear();
+    front_ = 0;
+    for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+      if ((filled_ & bitOf(bucket)) != 0) takeBucket(bucket, f);
+    }
+    size_ = 0;
+  }
+
+  void removeAllOf(const ScriptBase& script) {
+    std::vector<Timer> kept;
+    drain([&kept, &script](const Timer& timer) {
+      if (!timer.belongsTo(script)) kept.push_back(timer);
+    });
+    for (const Timer& timer : kept) push(timer);
+  }
+
+  [[nodiscard]] bool holdsAnyOf(const ScriptBase& script) const {
+    const auto belongs = [&script](const Timer& timer) { return timer.belongsTo(script); };
+    if (std::any_of(now_.begin() + static_cast<std::ptrdiff_t>(front_), now_.end(), belongs)) return true;
+    for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+      if ((filled_ & bitOf(bucket)) == 0) continue;
+      for (std::uint32_t chunk = heads_[bucket]; chunk != kNoChunk; chunk = chunks_[chunk].next) {
+        const Chunk& held = chunks_[chunk];
+        if (std::any_of(held.timers.begin(), held.timers.begin() + held.count, belongs)) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t kBuckets = 64;
+  static constexpr std::uint32_t kNoChunk = ~std::uint32_t{0};
+
+  struct Chunk {
+    std::array<Timer, 42> timers;  // a kilobyte
+    std::uint32_t count = 0;
+    std::uint32_t next = kNoChunk;
+  };
+
+  static constexpr std::uint64_t bitOf(std::size_t bucket) { return std::uint64_t{1} << bucket; }
+
+  void toBucket(const Timer& timer) {
+    const auto bucket = static_cast<std::size_t>(std::bit_width(static_cast<std::uint64_t>(timer.due ^ last_)) - 1);
+    if ((filled_ & bitOf(bucket)) == 0) {
+      filled_ |= bitOf(bucket);
+      earliest_[bucket] = timer.due;
+      heads_[bucket] = newChunk(kNoChunk);
+    } else if (timer.due < earliest_[bucket]) {
+      earliest_[bucket] = timer.due;
+    }
+    std::uint32_t head = heads_[bucket];
+    if (chunks_[head].count == chunks_[head].timers.size()) head = heads_[bucket] = newChunk(head);
+    Chunk& chunk = chunks_[head];
+    chunk.timers[chunk.count++] = timer;
+  }
+
+  std::uint32_t newChunk(std::uint32_t next) {
+    std::uint32_t chunk = free_;
+    if (chunk != kNoChunk) {
+      free_ = chunks_[chunk].next;
+    } else {
+      chunk = static_cast<std::uint32_t>(chunks_.size());
+      chunks_.emplace_back();
+    }
+    chunks_[chunk].count = 0;
+    chunks_[chunk].next = next;
+    return chunk;
+  }
+
+  // Empties the bucket into `f` and gives its chunks back. `f` may fill only other buckets.
+  template <class F>
+  void takeBucket(std::size_t bucket, F& f) {
+    filled_ &= ~bitOf(bucket);
+    for (std::uint32_t chunk = heads_[bucket]; chunk != kNoChunk;) {
+      const std::uint32_t next = chunks_[chunk].next;
+      for (std::uint32_t i = 0; i < chunks_[chunk].count; ++i) f(chunks_[chunk].timers[i]);
+      chunks_[chunk].next = free_;
+      free_ = chunk;
+      chunk = next;
+    }
+  }
+
+  // Moves the clock of the queue to its earliest timer, and spreads the lowest bucket out below it.
+  void settle() {
+    const auto lowest = static_cast<std::size_t>(std::countr_zero(filled_));
+    last_ = earliest_[lowest];
+    const auto spread = [this](const Timer& timer) {
+      if (timer.due == last_) {
+        now_.push_back(timer);
+      } else {
+        toBucket(timer);
+      }
+    };
+    takeBucket(lowest, spread);
+    if (now_.size() > 1) {
+      std::sort(now_.begin(), now_.end(), [](const Timer& a, const Timer& b) { return a.number < b.number; });
+    }
+  }
+
+  BattleTime::rep last_ = 0;  // the due time of the timer taken off last
+  std::vector<Timer> now_;    // the timers due at `last_`, in order from `front_`
+  std::size_t front_ = 0;
+  std::vector<Chunk> chunks_;
+  std::uint32_t free_ = kNoChunk;
+  std::array<std::uint32_t, kBuckets> heads_{};       // by the highest bit in which a due time differs from `last_`
+  std::array<BattleTime::rep, kBuckets> earliest_{};  // the earliest due time in each bucket that holds any
+  std::uint64_t filled_ = 0;                          // a bit for each bucket that holds any
+  std::size_t size_ = 0;
+};
+
+}  // namespace detail
+
 /// The pending timers of a runtime, earliest first and, at one instant, in the order of their registration.
+///
+/// A few thousand are a binary heap. The timer taken off stays at its top while its handler runs, so that the timer
+/// which the handler arms next, as most do, takes its place in one pass down the heap instead of two. Beyond that many
+/// the timers move to buckets, which cost less a timer when there are many, and back to a heap when they are few again.
 class TimerQueue {
  public:
   using Step = TableBase::Step;
 
-  [[nodiscard]] BattleTime nextDue() const { return heap_.empty() ? kNever : heap_.front().due; }
+  [[nodiscard]] BattleTime nextDue() const {
+    if (!inBuckets_) return BattleTime(heapNextDue());
+    return buckets_.empty() ? kNever : BattleTime(buckets_.nextDue());
+  }
 
-  void add(BattleTime due, const Step& step) { push({due, nextNumber(), &step}); }
+  /// A timer that falls due at `due`, which is not before the one taken off last.
+  void add(BattleTime due, const Step& step) { push({due.count(), nextNumber(), &step}); }
 
   /// A series is one pending timer that is put back after each call, under the number that it was given first.
   void addSeries(BattleTime firstDue, BattleTime interval, int count, const Step& step) {
     if (count <= 0 || firstDue == kNever) return;
-    const std::uint64_t number = nextNumber() | kSeriesBit;
+    const std::uint64_t number = nextNumber() | Timer::kSeriesBit;
     series_.push_back({number, interval, count, &step});
-    push({firstDue, number, &step});
+    push({firstDue.count(), number, &step});
   }
 
   /// Takes the earliest timer off. There is one.
   const Step& pop() {
-    const Timer timer = heap_.front();
-    removeFront();
-    if ((timer.number & kSeriesBit) != 0) repeat(timer);
+    Timer timer;
+    if (inBuckets_) [[unlikely]] {
+      timer = buckets_.pop();
+      if (buckets_.size() < kFewTimers) toHeap();
+    } else {
+      dropSpent();
+      timer = heap_.front();
+      spent_ = true;
+    }
+    last_ = timer.due;
+    if (timer.isSeries()) [[unlikely]] {
+      repeat(timer);
+    }
     return *timer.step;
   }
 
   void removeAllOf(const ScriptBase& script) {
-    const auto belongs = [&script](const auto& entry) { return &entry.step->table->owner() == &script; };
-    std::erase_if(series_, belongs);
-    if (std::erase_if(heap_, belongs) > 0) std::make_heap(heap_.begin(), heap_.end(), RunsAfter{});
+    std::erase_if(series_, [&script](const Series& series) { return &series.step->table->owner() == &script; });
+    if (inBuckets_) return buckets_.removeAllOf(script);
+    dropSpent();
+    const auto belongs = [&script](const Timer& timer) { return timer.belongsTo(script); };
+    if (std::erase_if(heap_, belongs) > 0) std::make_heap(heap_.begin(), heap_.end(), runsAfter);
   }
 
   [[nodiscard]] bool holdsAnyOf(const ScriptBase& script) const {
-    return std::any_of(heap_.begin(), heap_.end(),
-                       [&script](const Timer& timer) { return &timer.step->table->owner() == &script; });
+    if (inBuckets_) return buckets_.holdsAnyOf(script);
+    const auto first = heap_.begin() + (spent_ ? 1 : 0);
+    return std::any_of(first, heap_.end(), [&script](const Timer& timer) { return timer.belongsTo(script); });
   }
 
  private:
-  // Numbers go up in twos and an odd one marks a series, which keeps a timer at three words.
-  static constexpr std::uint64_t kSeriesBit = 1;
+  using Timer = detail::Timer;
+  static constexpr auto runsAfter = detail::runsAfter;
 
-  struct Timer {
-    BattleTime due;
-    std::uint64_t number;
-    const Step* step;
-  };
+  // Where the heap gives way to buckets, and where they give way to it again.
+  static constexpr std::size_t kManyTimers = 32768;
+  static constexpr std::size_t kFewTimers = 8192;
 
   struct Series {
     std::uint64_t number;
@@ -63,48 +262,80 @@ class TimerQueue {
     const Step* step;
   };
 
-  struct RunsAfter {
-    bool operator()(const Timer& a, const Timer& b) const {
-      return a.due.count() != b.due.count() ? a.due.count() > b.due.count() : a.number > b.number;
-    }
-  };
-
   std::uint64_t nextNumber() { return lastNumber_ += 2; }
 
-  void push(const Timer& timer) {
-    if (timer.due == kNever) return;
-    heap_.push_back(timer);
-    std::push_heap(heap_.begin(), heap_.end(), RunsAfter{});
+  [[nodiscard]] BattleTime::rep heapNextDue() const {
+    if (!spent_) return heap_.empty() ? kNever.count() : heap_.front().due;
+    // The top is spent: the earliest of the rest is one of its children.
+    if (heap_.size() == 1) return kNever.count();
+    if (heap_.size() == 2 || runsAfter(heap_[2], heap_[1])) return heap_[1].due;
+    return heap_[2].due;
   }
 
-  // As std::pop_heap, but it picks the earlier child by arithmetic: a branch there is mispredicted every other time.
-  void removeFront() {
+  void push(const Timer& timer) {
+    if (timer.due == kNever.count()) return;
+    if (inBuckets_) return buckets_.push(timer);
+    if (spent_) {
+      spent_ = false;
+      return siftDown(timer);
+    }
+    heap_.push_back(timer);
+    std::push_heap(heap_.begin(), heap_.end(), runsAfter);
+    if (heap_.size() > kManyTimers) toBuckets();
+  }
+
+  // Takes the spent top off for good.
+  void dropSpent() {
+    if (!spent_) return;
+    spent_ = false;
     const Timer last = heap_.back();
     heap_.pop_back();
+    if (!heap_.empty()) siftDown(last);
+  }
+
+  // Puts the timer in the top's place and lets it sink to where it belongs. The earlier child is picked by arithmetic:
+  // a branch there is mispredicted every other time.
+  void siftDown(const Timer& timer) {
     const std::size_t size = heap_.size();
-    if (size == 0) return;
     std::size_t hole = 0;
     for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
-      if (child + 1 < size) child += static_cast<std::size_t>(RunsAfter{}(heap_[child], heap_[child + 1]));
-      if (!RunsAfter{}(last, heap_[child])) break;
+      if (child + 1 < size) child += static_cast<std::size_t>(runsAfter(heap_[child], heap_[child + 1]));
+      if (!runsAfter(timer, heap_[child])) break;
       heap_[hole] = heap_[child];
       hole = child;
     }
-    heap_[hole] = last;
+    heap_[hole] = timer;
+  }
+
+  void toBuckets() {
+    buckets_.restart(last_);
+    for (const Timer& timer : heap_) buckets_.push(timer);
+    heap_.clear();
+    inBuckets_ = true;
+  }
+
+  void toHeap() {
+    buckets_.drain([this](const Timer& timer) { heap_.push_back(timer); });
+    std::make_heap(heap_.begin(), heap_.end(), runsAfter);
+    inBuckets_ = false;
   }
 
   void repeat(const Timer& timer) {
     const auto series = std::find_if(series_.begin(), series_.end(),
                                      [&timer](const Series& each) { return each.number == timer.number; });
-    const BattleTime due = later(timer.due, series->interval);
+    const BattleTime due = later(BattleTime(timer.due), series->interval);
     if (--series->callsLeft > 0 && due != kNever) {
-      push({due, timer.number, timer.step});
+      push({due.count(), timer.number, timer.step});
     } else {
       series_.erase(series);
     }
   }
 
   std::vector<Timer> heap_;
+  bool spent_ = false;  // the top of the heap is the timer taken off last, whose handler may still arm another
+  bool inBuckets_ = false;
+  detail::TimerBuckets buckets_;
+  BattleTime::rep last_ = 0;  // the due time of the timer taken off last
   std::vector<Series> series_;
   std::uint64_t lastNumber_ = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <list>
 #include <vector>
 
 #include "battlescript/core/scheduler.hpp"
@@ -18,8 +18,12 @@ class Agenda {
   /// The time that many seconds from now.
   [[nodiscard]] BattleTime in(double seconds) const { return later(now_, fromSeconds(seconds)); }
 
-  void at(BattleTime time, std::function<void()> action) { actions_.emplace(time, std::move(action)); }
+  void at(BattleTime time, std::function<void()> action);
   void after(double seconds, std::function<void()> action) { at(in(seconds), std::move(action)); }
+
+  /// Runs `action` that many seconds from now, and again as often, for as long as it returns true. Each run puts the
+  /// next one down as it starts, before whatever that run puts down.
+  void every(double seconds, std::function<bool()> action);
 
   /// Sets the runtime's clock to this one, and keeps it so. The runtime lives for as long as the agenda is run.
   void drive(Scheduler& runtime);
@@ -29,10 +33,29 @@ class Agenda {
       BattleTime limit, const std::function<bool()>& done = [] { return false; });
 
  private:
+  struct Entry {
+    BattleTime time;
+    unsigned long long order;  ///< among actions of one instant, the earlier put down runs first
+    std::function<void()> action;
+  };
+
+  struct Repeat {
+    BattleTime time;
+    unsigned long long order;
+    BattleTime interval;
+    std::function<bool()> action;
+  };
+
   void moveTo(BattleTime time);
+  std::function<void()> takeFirst();
+  /// The repeated action that is due first, and before every other action, or none.
+  std::list<Repeat>::iterator firstRepeat();
+  void repeat(std::list<Repeat>::iterator due);
 
   BattleTime now_{};
-  std::multimap<BattleTime, std::function<void()>> actions_;
+  std::vector<Entry> actions_;  // a heap whose top is the action that runs first
+  std::list<Repeat> repeats_;   // a few, which stay in place while they run
+  unsigned long long putDown_ = 0;
   std::vector<Scheduler*> runtimes_;
 };
 

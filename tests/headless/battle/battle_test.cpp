@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "support/test_battle.hpp"
 
@@ -23,7 +25,7 @@ void defineBoss(StageScript& script) {
 // A fight that has just started, with a boss who stands and a stage that does not end by itself.
 class BossFight : public ::testing::Test, public TestBattle {
  protected:
-  BossFight() : TestBattle(scriptOf(defineBoss), {.batches = 0, .scripted = true}) { runToFight(); }
+  BossFight() : TestBattle(scriptOf(defineBoss), {.batches = 0, .scriptRunsFight = true}) { runToFight(); }
 
   headless::Enemy& boss() { return *battle.field.find(kBoss); }
   double bossY() { return enemies.getEnemyPos(kBoss).y; }
@@ -223,7 +225,7 @@ TEST_F(BossFight, AnArrayShownWithAnAnimationTakesItAwayWhenItCloses) {
 
 TEST(Battle, TheLordFallsInAPlayToBeLostAndOnlyThen) {
   for (const CatalogueEntry& script : allScripts()) {
-    if (script.kind != ScriptKind::Stage || headless::planOf(script.id).scripted) continue;
+    if (script.kind != ScriptKind::Stage || headless::planOf(script.id).scriptRunsFight) continue;
     for (const bool lose : {false, true}) {
       TestBattle stage(script.id, {.lose = lose});
       ASSERT_TRUE(stage.runToClose()) << script.id;
@@ -231,6 +233,38 @@ TEST(Battle, TheLordFallsInAPlayToBeLostAndOnlyThen) {
       EXPECT_EQ(stage->fight.getMasterHP() == 0, lose) << script.id;
     }
   }
+}
+
+// A game knows a stage's mode from its own data, as the battle does from its plan; the plan must not miss a stage
+// whose script is written for a mode, nor give a mode to one that is not.
+TEST(Battle, PlansTheModesOfExactlyTheStagesWrittenForThem) {
+  int chapters = 0;
+  int cardHands = 0;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    Script<Pve> script(entry.id);
+    findStage(entry.id)->define(script);
+    const StagePlan plan = headless::planOf(entry.id);
+    EXPECT_EQ(plan.chapterMode, script.find(State_War) != nullptr) << entry.id;
+    EXPECT_EQ(plan.dealsCardHand, script.find(init_set) != nullptr) << entry.id;
+    chapters += plan.chapterMode ? 1 : 0;
+    cardHands += plan.dealsCardHand ? 1 : 0;
+  }
+  EXPECT_EQ(chapters, 2);
+  EXPECT_EQ(cardHands, 2);
+}
+
+TEST(Battle, EntersTheModesPhasesAsThePlanSays) {
+  using Entries = std::pair<std::size_t, std::size_t>;  // of init_set and of State_War
+  const auto entered = [](const StagePlan& plan) {
+    TestBattle stage(scriptOf([](StageScript&) {}), plan);
+    EXPECT_TRUE(stage.runToClose());
+    const Transcript trace = stage.transcript();
+    return Entries(trace.timesOf("enter init_set").size(), trace.timesOf("enter State_War").size());
+  };
+  EXPECT_EQ(entered(kNoWaves), Entries(0, 0));
+  EXPECT_EQ(entered({.batches = 0, .dealsCardHand = true}), Entries(1, 0));
+  EXPECT_EQ(entered({.batches = 0, .chapterMode = true}), Entries(0, 1));
 }
 
 TEST(Battle, StartsTheFightItselfBehindALockedButton) {

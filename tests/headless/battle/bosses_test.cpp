@@ -35,7 +35,7 @@ class BossAmongSoldiers : public ::testing::Test {
   Enemy& boss() { return *battle->field.find("boss"); }
 
   stage::StageSource source{"test", "empty", define};
-  TestBattle battle{source, {.batches = 0, .scripted = true}};
+  TestBattle battle{source, {.batches = 0, .scriptRunsFight = true}};
 };
 
 TEST_F(BossAmongSoldiers, DrainsThoseWhomHeDrawsInForAsLongAsHisAurasLast) {

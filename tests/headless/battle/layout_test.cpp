@@ -7,7 +7,7 @@ void defineNothing(stage::StageScript& /*script*/) {}
 
 class CutScene : public ::testing::Test, public TestBattle {
  protected:
-  CutScene() : TestBattle({"test", "testtest", defineNothing}, {.batches = 0, .scripted = true}) {
+  CutScene() : TestBattle({"test", "testtest", defineNothing}, {.batches = 0, .scriptRunsFight = true}) {
     runToFight();
     layout.InitCsb("layout");
   }

@@ -53,7 +53,7 @@ bool isTheHostsOwn(const std::string& text) {
 
 std::vector<std::string> repliesTo(const Case& each) {
   const StageSource source("test", each, defineCase);
-  TestBattle stage(source, {.batches = 0, .scripted = true});
+  TestBattle stage(source, {.batches = 0, .scriptRunsFight = true});
   const double start = stage.runToFight();
   stage.run(kStepGap * static_cast<double>(each.steps.size()) + 20);
   std::vector<std::string> replies;
@@ -350,7 +350,7 @@ TEST(BattleHostReplies, TheMapWaitsForEveryLoadItStarted) {
       pve.AddIndestructibleEnemy(kBossType, "round", 320, 960, LoadEnemyCompleted, State_Common);
     });
   });
-  TestBattle stage(source, {.batches = 0, .scripted = true});
+  TestBattle stage(source, {.batches = 0, .scriptRunsFight = true});
   stage.runToFight();
   const Transcript play = stage.transcript();
   const double construction = play.timeOf("enter State_Construct");

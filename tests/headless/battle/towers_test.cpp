@@ -10,7 +10,7 @@ void defineNothing(stage::StageScript& /*script*/) {}
 // A fight that has just started, with a tower on slot 1 and no enemies but those that the test brings.
 class OneTower : public ::testing::Test, public TestBattle {
  protected:
-  OneTower() : TestBattle({"test", "testtest", defineNothing}, {.batches = 0, .scripted = true}) {
+  OneTower() : TestBattle({"test", "testtest", defineNothing}, {.batches = 0, .scriptRunsFight = true}) {
     runToFight();
     towers.BuildFakeTower(1, 17200, 4000, 100, 0, 0, 0);
   }

@@ -2,6 +2,8 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battlescript/headless/recording/trace.hpp"
 #include "support/transcript.hpp"
@@ -15,7 +17,7 @@ using namespace std::string_literals;
 std::string complaintAbout(const std::string& cues, const Vocabulary& vocabulary) {
   std::istringstream in(cues);
   try {
-    readCues(in, "file", vocabulary);
+    const CueList list(in, "file", vocabulary);
   } catch (const CueError& error) {
     return error.what();
   }
@@ -90,6 +92,38 @@ TEST(Cues, EachFaultIsReportedWithItsLine) {
                                          {"2 fire onFightEvent(1, 0, 1)", "must be true or false"},
                                          {"2 answer isWin() = true", "is no query"},
                                      });
+}
+
+// Two faults that a lax reader lets through: something after a cue that is complete, and a fraction where a whole
+// number is due. Each kind of cue is tried, and each place where a whole number goes.
+TEST(Cues, RefusesTextAfterACueAndAFractionForAWholeNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"2 end now", "file:2: expected the end of the cue at 'now'"},
+      {"2 end)", "file:2: expected the end of the cue at ')'"},
+      {"2 enter State_Begin State_End", "file:2: expected the end of the cue at 'State_End'"},
+      {"2 enter State_Begin()", "file:2: expected the end of the cue at '()'"},
+      {"2 fire EnemyAllDie() 1", "file:2: expected the end of the cue at '1'"},
+      {"2 fire StoryEnd(1))", "file:2: expected the end of the cue at ')'"},
+      {"2 fire State_Begin.StoryEnd(1) x", "file:2: expected the end of the cue at 'x'"},
+      {"2 answer isWin() = true false", "file:2: expected the end of the cue at 'false'"},
+      {R"(2 answer getEnemyPos("zj") = (1, 2) 3)", "file:2: expected the end of the cue at '3'"},
+      {"2 fire StoryEnd(1.5)", "file:2: argument 1 of StoryEnd must be a whole number of 32 bits"},
+      {"2 fire StoryEnd(-0.5)", "file:2: argument 1 of StoryEnd must be a whole number of 32 bits"},
+      {"2 fire StoryEnd(1.0000001)", "file:2: argument 1 of StoryEnd must be a whole number of 32 bits"},
+      {"2 fire StoryEnd(1e-9)", "file:2: argument 1 of StoryEnd must be a whole number of 32 bits"},
+      {"2 fire GuideStepEnd(2.5)", "file:2: argument 1 of GuideStepEnd must be a text or a whole number of 32 bits"},
+      {"2 answer getTowerPos(1.5) = (1, 2)", "file:2: argument 1 of getTowerPos must be a whole number of 32 bits"},
+      {"2 answer bFirstConsumeTaked() = -1.25",
+       "file:2: the answer to bFirstConsumeTaked must be a whole number of 32 bits"},
+  };
+  for (const auto& [cue, message] : cases) EXPECT_EQ(complaintAbout("1 end\n" + cue, stageVocabulary()), message);
+  EXPECT_EQ(complaintAbout("1 fire onFightEvent(true, 1, 0.5)", duelVocabulary()),
+            "file:1: argument 3 of onFightEvent must be a whole number of 32 bits");
+  // What is close to them and sound.
+  for (const std::string cue : {"2 end # now", "2 end\t", "2 fire StoryEnd(1e0)", "2 fire StoryEnd(-2.000)",
+                                "2 answer bFirstConsumeTaked() = 3.0", "2 fire StoryEnd(1)  # (1.5)"}) {
+    EXPECT_EQ(complaintAbout("1 end\n" + cue, stageVocabulary()), "none") << cue;
+  }
 }
 
 TEST(Cues, WhateverTheHostMaySendIsShownWhetherOrNotTheScriptHandlesIt) {

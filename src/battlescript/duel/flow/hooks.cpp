@@ -15,6 +15,8 @@ constexpr Offset kPoints[] = {{150, 10}, {150, -10}, {130, 20}, {130, -20}, {110
 constexpr int kHealthMarks[] = {99, 89, 79, 69, 59, 49, 39, 29, 19, 9};
 constexpr int kOpeningAnimation = 21059;
 constexpr int kClosingTalk = 116;
+// Despite its name, it is not meant to shake anything: it starts the fight.
+constexpr StepName kAfterOpeningAnimation{"shakeSence"};
 
 void defineSilverDuel(DuelScript& script) {
   script.table(initEnd).on(Enter, [](Pvp& pvp) {
@@ -32,10 +34,9 @@ void defineAnimatedStart(DuelScript& script) {
   DuelTable& start = script.table(initEnd);
   start.on(Enter, [](Pvp& pvp) {
     pvp.playSpine(kOpeningAnimation, PVP_Z_ORDER_MENGBAN, "XX", "idle", /*loop=*/false, /*removeWhenDone=*/true);
-    pvp.RegEventDelayCustom(1.8, "shakeSence");
+    pvp.RegEventDelayCustom(1.8, kAfterOpeningAnimation);
   });
-  // Despite its name, it is not meant to shake anything.
-  start.on("shakeSence", [](Pvp& pvp) { pvp.startFight(); });
+  start.on(kAfterOpeningAnimation, [](Pvp& pvp) { pvp.startFight(); });
 }
 
 void defineTalkAtEnd(DuelScript& script) { defineClosingTalk(script, kClosingTalk); }

@@ -9,7 +9,7 @@ constexpr Lane kUp = PVP_HERO_PLACE_UP;
 constexpr Lane kMid = PVP_HERO_PLACE_MID;
 constexpr Lane kDown = PVP_HERO_PLACE_DOWN;
 constexpr bool kOwnThenEnemy[] = {kOwnSide, kEnemySide};
-constexpr int kChargeSound = 11016;
+constexpr int kOnwardSound = 11016;
 
 // Where the heroes start and where they meet. The enemies start beyond the right edge of the screen.
 constexpr double kLeaderStartX = 160;
@@ -18,6 +18,7 @@ constexpr double kLeftBehindX = -400;
 constexpr double kEnemyStartX = 856;
 constexpr double kOwnPostX = 240;
 constexpr double kEnemyPostX = 400;
+constexpr double kEnemyLeaderHalfwayX = 570;
 
 void takeStartPoints(Pvp& pvp) {
   for (const Lane lane : kLanes) {
@@ -37,7 +38,7 @@ void startRunning(Pvp& pvp, Lane lane) {
 
 void ownHeroRuns(Pvp& pvp, Lane lane) {
   pvp.heroMoveTo(lane, kOwnSide, 2, {kOwnPostX, rowOf(lane)});
-  pvp.playSound(kChargeSound);
+  pvp.playSound(kOnwardSound);
 }
 
 void leaderRuns(Pvp& pvp, Lane lane) {
@@ -49,7 +50,9 @@ void teammatesFallBehind(Pvp& pvp, Lane) {
   for (const Lane lane : {kUp, kDown}) pvp.heroMoveTo(lane, kOwnSide, 1, {kLeftBehindX, rowOf(lane)});
 }
 
-void enemyLeaderAppears(Pvp& pvp, Lane lane) { pvp.heroMoveTo(lane, kEnemySide, 0.33, {570, rowOf(lane)}); }
+void enemyLeaderAppears(Pvp& pvp, Lane lane) {
+  pvp.heroMoveTo(lane, kEnemySide, 0.33, {kEnemyLeaderHalfwayX, rowOf(lane)});
+}
 void enemyLeaderRuns(Pvp& pvp, Lane lane) { pvp.heroMoveTo(lane, kEnemySide, 0.33, {kEnemyPostX, rowOf(lane)}); }
 void enemyRuns(Pvp& pvp, Lane lane) { pvp.heroMoveTo(lane, kEnemySide, 0.67, {kEnemyPostX, rowOf(lane)}); }
 
@@ -58,6 +61,7 @@ void clash(Pvp& pvp, Lane lane) {
   if (!bothSidesHold(pvp, lane)) return;
   for (const bool side : kOwnThenEnemy) pvp.heroSetAnimation(lane, side, "knife_fight2", false);
   for (const bool side : kOwnThenEnemy) pvp.heroYanSetAnimation(lane, side, "knife_fight", false);
+  // Meant: on the middle lane the enemy is marked fighting first, on the others the own hero.
   const bool first = lane == kMid ? kEnemySide : kOwnSide;
   pvp.heroSetFight(lane, first, true);
   pvp.heroSetFight(lane, !first, true);
@@ -70,37 +74,38 @@ void handToFight(Pvp& pvp, Lane lane) {
   if (bothSidesHold(pvp, lane)) pvp.froceGetFightTimeLine();
 }
 
-void soundCharge(Pvp& pvp, Lane) { pvp.playSound(kChargeSound); }
+void soundOnward(Pvp& pvp, Lane) { pvp.playSound(kOnwardSound); }
 
 struct Beat {
   double time;
-  Name timer;
+  StepName timer;
   void (*action)(Pvp&, Lane);
   Lane lane = kMid;
 };
 
-// In the order in which they are armed.
+// Meant: in the order in which the charge arms them, not in time order, for the host sees them armed in this order.
+// The times are after the charge begins. At 1 s "mid_run" runs before "teammate_move", as it is armed first.
 // clang-format off
-constexpr Beat kCharge[] = {
+constexpr Beat kBeats[] = {
     // time  timer               what happens         lane
-    {0,      "mid_act",          startRunning,        kMid},
-    {1,      "mid_run",          leaderRuns,          kMid},
-    {1,      "teammate_move",    teammatesFallBehind},
-    {0.3,    "up_act",           startRunning,        kUp},
-    {2.3,    "up_run",           ownHeroRuns,         kUp},
-    {0.6,    "down_act",         startRunning,        kDown},
-    {2.6,    "down_run",         ownHeroRuns,         kDown},
-    {2.4,    "enemy_mid_run1",   enemyLeaderAppears,  kMid},
-    {2.73,   "enemy_mid_run2",   enemyLeaderRuns,     kMid},
-    {3.43,   "enemy_up_run",     enemyRuns,           kUp},
-    {4.43,   "enemy_down_run",   enemyRuns,           kDown},
-    {2.13,   "min_fight",        clash,               kMid},
-    {3.03,   "min_timeline",     handToFight,         kMid},
-    {3.06,   "up_fight",         clash,               kUp},
-    {3.93,   "up_timeline",      handToFight,         kUp},
-    {4.17,   "down_fight",       clash,               kDown},
-    {5.1,    "down_timeline",    handToFight,         kDown},
-    {1.03,   "play_strat_sound", soundCharge},
+    {0,      StepName{"mid_act"},          startRunning,        kMid},
+    {1,      StepName{"mid_run"},          leaderRuns,          kMid},
+    {1,      StepName{"teammate_move"},    teammatesFallBehind},
+    {0.3,    StepName{"up_act"},           startRunning,        kUp},
+    {2.3,    StepName{"up_run"},           ownHeroRuns,         kUp},
+    {0.6,    StepName{"down_act"},         startRunning,        kDown},
+    {2.6,    StepName{"down_run"},         ownHeroRuns,         kDown},
+    {2.4,    StepName{"enemy_mid_run1"},   enemyLeaderAppears,  kMid},
+    {2.73,   StepName{"enemy_mid_run2"},   enemyLeaderRuns,     kMid},
+    {3.43,   StepName{"enemy_up_run"},     enemyRuns,           kUp},
+    {4.43,   StepName{"enemy_down_run"},   enemyRuns,           kDown},
+    {2.13,   StepName{"min_fight"},        clash,               kMid},
+    {3.03,   StepName{"min_timeline"},     handToFight,         kMid},
+    {3.06,   StepName{"up_fight"},         clash,               kUp},
+    {3.93,   StepName{"up_timeline"},      handToFight,         kUp},
+    {4.17,   StepName{"down_fight"},       clash,               kDown},
+    {5.1,    StepName{"down_timeline"},    handToFight,         kDown},
+    {1.03,   StepName{"play_strat_sound"}, soundOnward},
 };
 // clang-format on
 
@@ -110,9 +115,9 @@ void define(DuelScript& script) {
 
   DuelTable& charge = script.table(startPvpMove);
   charge.on(Enter, [](Pvp& pvp) {
-    for (const Beat& beat : kCharge) pvp.RegEventDelayCustom(beat.time, beat.timer);
+    for (const Beat& beat : kBeats) pvp.RegEventDelayCustom(beat.time, beat.timer);
   });
-  for (const Beat& beat : kCharge) charge.on(beat.timer, [&beat](Pvp& pvp) { beat.action(pvp, beat.lane); });
+  for (const Beat& beat : kBeats) charge.on(beat.timer, [&beat](Pvp& pvp) { beat.action(pvp, beat.lane); });
 }
 
 }  // namespace

@@ -9,6 +9,14 @@ namespace {
 
 using Roster = ShortList<int, 3>;
 
+// The steps, by the names that both scripts give them.
+constexpr StepName kStop{"stop"};
+constexpr StepName kShout{"shout"};
+constexpr StepName kChange{"change"};
+constexpr StepName kChange2{"change2"};
+constexpr StepName kStartFight2{"startFight2"};
+constexpr StepName kShow{"show"};
+
 constexpr int kOwnHero = kFirstOwnHero;
 constexpr int kEnemyLeader = kFirstEnemyHero;
 
@@ -24,7 +32,7 @@ struct Retreat {
   double seconds;
 };
 
-constexpr Retreat kLeaderRetreats{kEnemyLeader, PVP_HERO_PLACE_MID, 0.16};
+constexpr Retreat kLeaderRetreat{kEnemyLeader, PVP_HERO_PLACE_MID, 0.16};
 
 void addHeroes(Pvp& pvp, bool side, Roster heroes) {
   for (const int hero : heroes) pvp.addHeroBeforFight(side, hero, 0);
@@ -57,7 +65,7 @@ void runIn(Pvp& pvp) {
 
 void changeAfterTalk(DuelTable& fight, int talk) {
   fight.on(StoryEnd, [talk](Pvp& pvp, int id) {
-    if (id == talk) pvp.RegEventDelayCustom(0.1, "change");
+    if (id == talk) pvp.RegEventDelayCustom(0.1, kChange);
   });
 }
 
@@ -73,7 +81,7 @@ constexpr int kChampionsClosingTalk = 5;
 constexpr int kEnemySkillTalk = 6;
 
 void defineChampions(DuelScript& script) {
-  bool& switched = script.keep(false);
+  bool& switched = script.keep(false);  // the scripts' bDo: set once, when the switch begins
 
   script.table(beforInit).on(Enter, [](Pvp& pvp) {
     pvp.clearHeroBeforFight(kOwnSide);
@@ -97,16 +105,16 @@ void defineChampions(DuelScript& script) {
     }
   });
   changeAfterTalk(fight, kVanguardFallenTalk);
-  fight.on("change", [](Pvp& pvp) {
+  fight.on(kChange, [](Pvp& pvp) {
     pvp.cleanSence();
     pvp.setPvpType(kChampionsDuelType);
     bringInPreloads(pvp, kOwnChampion, kEnemyChampion);
-    place(pvp, kLeaderRetreats);
+    place(pvp, kLeaderRetreat);
     pvp.setHeroVisibleByNum(kOwnHero, true);
     pvp.setHeroVisibleByNum(kEnemyLeader, true);
-    pvp.RegEventDelayCustom(2, "change2");
+    pvp.RegEventDelayCustom(2, kChange2);
   });
-  fight.on("change2", [](Pvp& pvp) {
+  fight.on(kChange2, [](Pvp& pvp) {
     pvp.resetInfo();
     pvp.ChangeState(startFightTwo);
   });
@@ -114,10 +122,10 @@ void defineChampions(DuelScript& script) {
   DuelTable& second = script.table(startFightTwo);
   second.on(Enter, [](Pvp& pvp) {
     runIn(pvp);
-    retreat(pvp, kLeaderRetreats);
-    pvp.RegEventDelayCustom(1.2, "startFight2");
+    retreat(pvp, kLeaderRetreat);
+    pvp.RegEventDelayCustom(1.2, kStartFight2);
   });
-  second.on("startFight2", [](Pvp& pvp) {
+  second.on(kStartFight2, [](Pvp& pvp) {
     pvp.initPkMove();
     pvp.startFight();
   });
@@ -129,14 +137,14 @@ void defineChampions(DuelScript& script) {
 
 constexpr Roster kTheOne{41117};
 constexpr Roster kTheThree{20002, 20001, 20003};
-constexpr Retreat kThreeRetreat[] = {
-    kLeaderRetreats, {kEnemyLeader + 1, PVP_HERO_PLACE_UP, 0.32}, {kEnemyLeader + 2, PVP_HERO_PLACE_DOWN, 0.32}};
+constexpr Retreat kThreeRetreats[] = {
+    kLeaderRetreat, {kEnemyLeader + 1, PVP_HERO_PLACE_UP, 0.32}, {kEnemyLeader + 2, PVP_HERO_PLACE_DOWN, 0.32}};
 constexpr int kRematchAnger = 510;
 constexpr int kRematchTalk = 10;
 constexpr int kRematchClosingTalk = 11;
 
 void showTheThree(Pvp& pvp, bool visible) {
-  for (const Retreat& enemy : kThreeRetreat) pvp.setHeroVisibleByNum(enemy.hero, visible);
+  for (const Retreat& enemy : kThreeRetreats) pvp.setHeroVisibleByNum(enemy.hero, visible);
 }
 
 void defineRematch(DuelScript& script) {
@@ -156,20 +164,21 @@ void defineRematch(DuelScript& script) {
     if (switched || type != pvpFightEventType_HeroDie || count != 1) return;
     switched = true;
     pvp.setEnd(true);
-    pvp.RegEventDelayCustom(2, "shout");
-    pvp.RegEventDelayCustom(0.5, "stop");
+    // Meant: the later shout is armed before the stop.
+    pvp.RegEventDelayCustom(2, kShout);
+    pvp.RegEventDelayCustom(0.5, kStop);
   });
-  fight.on("stop", [](Pvp& pvp) { pvp.stopAllActionAndSelecter(); });
-  fight.on("shout", [](Pvp& pvp) { pvp.onPlayTalk(kRematchTalk); });
+  fight.on(kStop, [](Pvp& pvp) { pvp.stopAllActionAndSelecter(); });
+  fight.on(kShout, [](Pvp& pvp) { pvp.onPlayTalk(kRematchTalk); });
   changeAfterTalk(fight, kRematchTalk);
-  fight.on("change", [](Pvp& pvp) {
+  fight.on(kChange, [](Pvp& pvp) {
     pvp.cleanSence();
     pvp.setPvpQVL2Type();
-    pvp.RegEventDelayCustom(0.5, "change2");
+    pvp.RegEventDelayCustom(0.5, kChange2);
   });
-  fight.on("change2", [](Pvp& pvp) {
+  fight.on(kChange2, [](Pvp& pvp) {
     bringInPreloads(pvp, kTheOne, kTheThree);
-    for (const Retreat& enemy : kThreeRetreat) place(pvp, enemy);
+    for (const Retreat& enemy : kThreeRetreats) place(pvp, enemy);
     pvp.setHeroVisibleByNum(kOwnHero, true);
     showTheThree(pvp, false);
     pvp.resetInfo();
@@ -179,16 +188,16 @@ void defineRematch(DuelScript& script) {
   DuelTable& second = script.table(startFightTwo);
   second.on(Enter, [](Pvp& pvp) {
     runIn(pvp);
-    for (const Retreat& enemy : kThreeRetreat) retreat(pvp, enemy);
-    pvp.RegEventDelayCustom(0.5, "startFight2");
+    for (const Retreat& enemy : kThreeRetreats) retreat(pvp, enemy);
+    pvp.RegEventDelayCustom(0.5, kStartFight2);
   });
-  second.on("startFight2", [](Pvp& pvp) {
+  second.on(kStartFight2, [](Pvp& pvp) {
     pvp.initPkMove();
     pvp.startFight();
     pvp.AddHeroAnger(kOwnSide, kRematchAnger);
-    pvp.RegEventDelayCustom(1, "show");
+    pvp.RegEventDelayCustom(1, kShow);
   });
-  second.on("show", [](Pvp& pvp) { showTheThree(pvp, true); });
+  second.on(kShow, [](Pvp& pvp) { showTheThree(pvp, true); });
 
   defineClosingTalk(script, kRematchClosingTalk);
 }

@@ -11,11 +11,18 @@ constexpr int kBlowSound = 121;
 constexpr int kDamageEffect = 103;
 constexpr int kDebuffEffect = 105;
 
+// The steps, by the names that the openers give them.
+constexpr StepName kHurtEnemy{"HurtEnemy"};
+constexpr StepName kEnemyTalk{"EnemyTalk"};
+constexpr StepName kEnemyAddDebuff{"EnemyAddDebuff"};
+constexpr StepName kAddBuff{"AddBuff"};
+constexpr StepName kStartFight{"startFight"};
+
 enum class Speed { AsItIs, HeldAtOne };
 
 struct Opener {
   Name id;
-  int tactic;
+  int tactic;  ///< the opener's FtId, from which its talk ids follow
   double damageRate;
   Speed speed = Speed::AsItIs;
 
@@ -41,7 +48,7 @@ constexpr Opener kOpeners[] = {
 
 void defineOpener(DuelScript& script, const Opener& opener) {
   struct Progress {
-    bool ownTalkIsOver = false;
+    bool ownTalkIsOver = false;  ///< the openers' Step: SELF_TALK until the first talk ends, then ENEMY_TALK
     double speedBefore = 1;
   };
   Progress& progress = script.keep(Progress{});
@@ -59,26 +66,27 @@ void defineOpener(DuelScript& script, const Opener& opener) {
   tactic.on(StoryEnd, [&progress](Pvp& pvp) {
     if (!progress.ownTalkIsOver) {
       progress.ownTalkIsOver = true;
-      pvp.RegEventDelayCustom(0.5, "HurtEnemy");
-      pvp.RegEventDelayCustom(1, "EnemyTalk");
+      pvp.RegEventDelayCustom(0.5, kHurtEnemy);
+      pvp.RegEventDelayCustom(1, kEnemyTalk);
     } else {
-      pvp.RegEventDelayCustom(1, "EnemyAddDebuff");
-      pvp.RegEventDelayCustom(1, "startFight");
+      // Meant: armed first, so that the debuff lands before the fight starts in the same instant.
+      pvp.RegEventDelayCustom(1, kEnemyAddDebuff);
+      pvp.RegEventDelayCustom(1, kStartFight);
     }
   });
-  tactic.on("HurtEnemy", [&opener](Pvp& pvp) {
+  tactic.on(kHurtEnemy, [&opener](Pvp& pvp) {
     pvp.decHpBeforPkOnAllEnemyHero(opener.damageRate);
     pvp.playSound(kBlowSound);
     pvp.shake(2, kAlongY, 40, 0);
     pvp.addEffectOnEnemyRoleHead(kDamageEffect, "DamageEffect", 1);
   });
-  tactic.on("EnemyTalk", [&opener](Pvp& pvp) { pvp.onPlayTalk(opener.enemyTalk()); });
-  tactic.on("EnemyAddDebuff", [](Pvp& pvp) {
+  tactic.on(kEnemyTalk, [&opener](Pvp& pvp) { pvp.onPlayTalk(opener.enemyTalk()); });
+  tactic.on(kEnemyAddDebuff, [](Pvp& pvp) {
     pvp.shake(2, kAlongX, 40, 0);
     pvp.addEffectOnEnemyRoleHead(kDebuffEffect, "DebuffEffect", 1);
     pvp.AddBuffInBeforPkOnAllEnemyHero(kEnemyDebuff);
   });
-  tactic.on("startFight", [&opener, &progress](Pvp& pvp) {
+  tactic.on(kStartFight, [&opener, &progress](Pvp& pvp) {
     if (opener.speed == Speed::HeldAtOne) pvp.setGameSpeed(progress.speedBefore);
     pvp.startFight();
   });
@@ -100,9 +108,9 @@ void defineOlderOpener(DuelScript& script) {
     if (talk == kMaChaoTalk) {
       pvp.playSpine(kMaChao, PVP_Z_ORDER_SKILL_HERO, "machao", "skill", /*loop=*/false, /*removeWhenDone=*/true);
     }
-    if (talk == kMaChaoTalk || talk == kPlainTalk) pvp.RegEventDelayCustom(3, "AddBuff");
+    if (talk == kMaChaoTalk || talk == kPlainTalk) pvp.RegEventDelayCustom(3, kAddBuff);
   });
-  tactic.on("AddBuff", [](Pvp& pvp) {
+  tactic.on(kAddBuff, [](Pvp& pvp) {
     pvp.AddBuffInBeforPkOnAllMyHero(kOwnBuff);
     pvp.AddBuffInBeforPkOnAllEnemyHero(kEnemyDebuff);
     pvp.decHpBeforPkOnAllEnemyHero(0.3);
@@ -110,9 +118,9 @@ void defineOlderOpener(DuelScript& script) {
     pvp.shake(1, kAlongBoth, 40, 0);
     pvp.addEffectOnMyRoleHead(kOwnPortraitEffect, "myEffect", 1);
     pvp.addEffectOnEnemyRoleHead(kEnemyPortraitEffect, "EnemyEffect", 1);
-    pvp.RegEventDelayCustom(2, "startFight");
+    pvp.RegEventDelayCustom(2, kStartFight);
   });
-  tactic.on("startFight", [](Pvp& pvp) { pvp.startFight(); });
+  tactic.on(kStartFight, [](Pvp& pvp) { pvp.startFight(); });
 }
 
 }  // namespace

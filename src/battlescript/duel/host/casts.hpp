@@ -25,7 +25,8 @@ class CastOps : public Interface {
   /// Whether the killer is of the player's side.
   virtual bool isMySkill() = 0;
 
-  /// Plays an animation on the killer in the place of his last, and fires the event of this name for each frame event.
+  /// Plays an animation on the killer in the place of his last. As it reaches each of its frame events, those that
+  /// `frameEventsOf` lists for the calling cinematic, the host fires the event of this name into that cinematic.
   virtual void killerSetAnimationWithEvent(Name animName, bool loop) = 0;
   /// The same without frame events.
   virtual void killerSetAnimation(Name animName, bool loop) = 0;
@@ -79,7 +80,8 @@ class CastOps : public Interface {
   virtual void setTransformZorder(int zOrder) = 0;
   /// As `killerHeroSacle`, for the transforming hero.
   virtual void transformHeroScale(double scale, double growTime, double holdTime) = 0;
-  /// Plays an animation on the transforming hero, and fires the event of the same name for each of its frame events.
+  /// Plays an animation on the transforming hero, and fires the event of the same name, which carries none, for each
+  /// of its frame events.
   virtual void transformSetAnimationWithEvent(Name animName, bool loop) = 0;
   /// Queues an animation to follow the transforming hero's current one.
   virtual void transformAddAnimation(Name animName, bool loop) = 0;

@@ -15,15 +15,16 @@ constexpr Skill kSkill{
     .camera = kHeldCamera,
     .hitEvents = upTo(25),
     .hit = {.share = 0.04, .sound = kHeavyHitSound, .then = gainAnger},
-    .hitHandler = "hurt1",
+    .hitHandler = kNumberedHitStep,
     .eventSounds = {{.on = fromTo(16, 22), .id = kFlurrySound}},
-    .effects = {{.at = 5.45, .name = "shanguang", .spine = 277, .layer = kGroundLayer, .handler = "baozha"}},
-    .shakes = {{.at = 5.45, .count = 20, .amplitude = 40, .interval = 0.2, .handler = "shakeSence1"},
-               {.at = 9.4, .count = 14, .amplitude = 40, .interval = 0.2, .handler = "shakeSence2"}},
-    .sounds = {{.at = 3.9, .id = kWeaponVanishSound, .handler = "wuqixiaoshiyinxiao"}},
+    .effects = {{.at = 5.45, .name = "shanguang", .spine = 277, .layer = kGroundLayer, .handler = kBlastStep}},
+    .shakes = {{.at = 5.45, .count = 20, .amplitude = 40, .interval = 0.2, .handler = kFirstShakeStep},
+               {.at = 9.4, .count = 14, .amplitude = 40, .interval = 0.2, .handler = kSecondShakeStep}},
+    .sounds = {{.at = 3.9, .id = kWeaponVanishSound, .handler = kWeaponVanishStep}},
 };
 
 constexpr int kStunSound = 11105;
+constexpr StepName kStunStep{"myHeroYun"};
 
 void define(DuelScript& script) {
   DuelTable& cast = defineCast(script, kSkill);
@@ -31,13 +32,14 @@ void define(DuelScript& script) {
     pvp.PauseWithOutKiller();
     runPreamble(pvp, kSkill);
     pvp.killerMoveBy(0.2, {50, 0});  // meant: to the right whichever side casts, and never back
+    // Meant: armed in this order, not in time order. At 5.45 s the flash comes before the first shake.
     arm(pvp, kSkill.effects);
-    pvp.RegEventDelayCustom(1.7, "myHeroYun");
+    pvp.RegEventDelayCustom(1.7, kStunStep);
     arm(pvp, kSkill.shakes);
     pvp.playSound(kSkill.startSound);
     arm(pvp, kSkill.sounds);
   });
-  cast.on("myHeroYun", [](Pvp& pvp) {
+  cast.on(kStunStep, [](Pvp& pvp) {
     pvp.victimSetAnimation("yun_behit", false);
     pvp.victimAddAnimation("yun", true);
     pvp.playSound(kStunSound);

@@ -6,7 +6,7 @@
 namespace battlescript::duel {
 namespace {
 
-constexpr Name kZoomHandler = "zoom";
+constexpr StepName kZoomStep{"zoom"};
 
 void play(Pvp& pvp, const Effect& effect) {
   constexpr bool kLoop = false;
@@ -75,7 +75,7 @@ void deal(Pvp& pvp, const Hit& hit) {
 }
 
 void arm(Pvp& pvp, const Camera& camera) {
-  if (camera.zoom && camera.zoomAt) pvp.RegEventDelayCustom(*camera.zoomAt, kZoomHandler);
+  if (camera.zoom && camera.zoomAt) pvp.RegEventDelayCustom(*camera.zoomAt, kZoomStep);
 }
 
 void arm(Pvp& pvp, const Effects& effects) {
@@ -93,7 +93,7 @@ void arm(Pvp& pvp, const Sounds& sounds) {
 }
 
 void defineTimers(DuelTable& cast, const Camera& camera) {
-  if (camera.zoom && camera.zoomAt) cast.on(kZoomHandler, [&camera](Pvp& pvp) { start(pvp, *camera.zoom); });
+  if (camera.zoom && camera.zoomAt) cast.on(kZoomStep, [&camera](Pvp& pvp) { start(pvp, *camera.zoom); });
 }
 
 void defineTimers(DuelTable& cast, const Effects& effects) {

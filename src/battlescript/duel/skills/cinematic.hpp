@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battlescript/core/short_list.hpp"
+#include "battlescript/core/step_name.hpp"
 #include "battlescript/duel/host/pvp.hpp"
 
 namespace battlescript::duel {
@@ -106,7 +107,18 @@ struct Hit {
 /// Strikes the victim.
 void deal(Pvp& pvp, const Hit& hit);
 
+/// The step of the hit, by the name that most skills give it, and by that of the others.
+inline constexpr StepName kHitStep{"hurt"};
+inline constexpr StepName kNumberedHitStep{"hurt1"};
+
 // What plays on timers.
+
+// Steps that many cinematics arm, by the names that their scripts give them.
+inline constexpr StepName kShakeStep{"shakeSence"};
+inline constexpr StepName kFirstShakeStep{"shakeSence1"};
+inline constexpr StepName kSecondShakeStep{"shakeSence2"};
+inline constexpr StepName kBlackHoleStep{"heidong"};
+inline constexpr StepName kBlastStep{"baozha"};
 
 struct Place {
   enum class Kind { Centre, Killer, Victim, Fixed };
@@ -132,7 +144,7 @@ struct Effect {
   Place place = kAtCentre;
   int layer = kKillerLayer;
   /// Neighbours in a list that have the same time and handler share one timer.
-  Name handler = name;
+  StepName handler{name};
 };
 
 /// A shake of the screen along both axes.
@@ -142,14 +154,14 @@ struct Shake {
   double amplitude = 0;
   double interval = 0;
   /// A second shake of a skill needs another.
-  Name handler = "shakeSence";
+  StepName handler = kShakeStep;
 };
 
 struct Sound {
   double at = 0;
   /// With `kNone` the timer is armed and has no handler.
   int id = kNone;
-  Name handler;
+  StepName handler{Name()};
 };
 
 using Effects = ShortList<Effect, 4>;

@@ -47,9 +47,9 @@ void define(DuelScript& script, const Constellation& skill) {
     pvp.playSound(kStartSound);
   });
   cast.on(killerSetAnimationWithEvent, [&skill](Pvp& pvp, Name event) {
-    if (skill.hitEvents.contains(event)) pvp.RegEventDelayCustom(0, "hurt");
+    if (skill.hitEvents.contains(event)) pvp.RegEventDelayCustom(0, kHitStep);
   });
-  cast.on("hurt", [&skill](Pvp& pvp) { deal(pvp, skill.hit); });
+  cast.on(kHitStep, [&skill](Pvp& pvp) { deal(pvp, skill.hit); });
   defineTimers(cast, kSounds);
 }
 

@@ -15,6 +15,8 @@ constexpr Point kRightOutPoint{540, rowOf(PVP_HERO_PLACE_MID)};
 constexpr MoveEvents kUsualMoves{.out = "move_1", .back = "move_2"};
 constexpr MoveEvents kCleavingMoves{.out = "move1", .back = "move2"};
 
+// The held dashes, named for the black hole that most of them open and whose hit they all deal; 0ef1961c opens
+// "zhoutai" in its place.
 constexpr Skill blackHole(Name id, HitEvents hitEvents, double share, const Effect& hole) {
   return {.id = id,
           .preamble = Preamble::AnimationLast,
@@ -38,7 +40,7 @@ constexpr Skill loneBlackHole(Name id, int spine) {
 constexpr Skill kDashes[] = {
     blackHole("5f41df4b", upTo(9), 0.11111, {.at = 0, .name = "heidong", .spine = 288}),
     blackHole("0ef1961c", upTo(7), 0.143, {.at = 0, .name = "zhoutai", .spine = 333}),
-    blackHole("a07d3924", upTo(7), 0.143, {.at = 0, .name = "heidong", .spine = 324, .handler = "baozha"}),
+    blackHole("a07d3924", upTo(7), 0.143, {.at = 0, .name = "heidong", .spine = 324, .handler = kBlastStep}),
     blackHole("a6ff8459", upTo(9), 0.11111, {.at = 0, .name = "heidong", .spine = 288, .place = kAtVictim}),
     loneBlackHole("5549aa54", 217),
     loneBlackHole("70bdba49", 31104),
@@ -47,7 +49,7 @@ constexpr Skill kDashes[] = {
      .hitEvents = upTo(8),
      .hit = {.share = 0.125, .sound = 11128},
      .shakes = {{.at = 2.8, .count = 10, .amplitude = 15, .interval = 0.2}},
-     .sounds = {{.at = 0.2, .id = 11127, .handler = "hejiuyinxiao"}}},
+     .sounds = {{.at = 0.2, .id = 11127, .handler = StepName{"hejiuyinxiao"}}}},
     {.id = "b85f3837",
      .moves = kUsualMoves,
      .hitEvents = upTo(6),
@@ -60,7 +62,7 @@ constexpr Skill kDashes[] = {
 
 constexpr int kArrowHitSound = 10144;
 constexpr Name kSecondShot = "hurt2";
-constexpr Sounds kRedrawAfterSecondShot = {{.at = 0.2, .id = kChargeSound, .handler = "xuliyinxiao"}};
+constexpr Sounds kRedrawAfterSecondShot = {{.at = 0.2, .id = kChargeSound, .handler = kChargeStep}};
 
 constexpr Skill kShootingDashes[] = {
     {.id = "5cf83b96",
@@ -74,7 +76,7 @@ constexpr Skill kShootingDashes[] = {
      .hitEvents = upTo(4),
      .hit = {.share = 0.25, .sound = kArrowHitSound},
      .shakes = {{.at = 0.6, .count = 6, .amplitude = 15, .interval = 0.2},
-                {.at = 2, .count = 3, .amplitude = 15, .interval = 0.2, .handler = "shakeSence2"}}},
+                {.at = 2, .count = 3, .amplitude = 15, .interval = 0.2, .handler = kSecondShakeStep}}},
 };
 
 // The animations of these spell their move events differently.
@@ -107,7 +109,7 @@ constexpr Skill kStandingDashes[] = {
      .hitEvents = upTo(10),
      .hit = {.share = 0.1, .sound = kSwingSound},
      .shakes = {{.at = 1, .count = 5, .amplitude = 10, .interval = 0.2},
-                {.at = 2.4, .count = 16, .amplitude = 15, .interval = 0.1, .handler = "shakeSence2"}}},
+                {.at = 2.4, .count = 16, .amplitude = 15, .interval = 0.1, .handler = kSecondShakeStep}}},
     {.id = "2487388b",
      .preamble = Preamble::AnimationBeforeCamera,
      .camera = kSlowCamera,
@@ -139,7 +141,7 @@ constexpr Skill kStandingDashes[] = {
                   .spine = 30604,
                   .action = "idle1",
                   .layer = kTopmostLayer,
-                  .handler = "qinglong"}},
+                  .handler = StepName{"qinglong"}}},
      .shakes = {{.at = 2.5, .count = 15, .amplitude = 15, .interval = 0.1}},
      .sounds = {kGreatCharge}},
 };

@@ -12,7 +12,7 @@ namespace {
 
 struct LaneHit {
   double at;
-  Name handler;
+  StepName handler;
   Lane lane;
   double share;
 };
@@ -34,72 +34,77 @@ enum class Play { Once, Looping };
 
 struct Backdrop {
   double at;
-  Name handler;
+  StepName handler;
   Name name;
   int spine;
   int layer;
   Play play;
-  /// If set, it stays until a timer removes it so many seconds later. The others go when they have played.
+  /// If set, it stays until the step `removal` removes it so many seconds later. The others go when they have played.
   std::optional<double> keptFor;
+  StepName removal{Name()};
 };
 
 // clang-format off
 constexpr Backdrop kBackdrops[] = {
-    // at  handler  name    spine  layer  play           kept for
-    {0.47, "SBG01", "BG01", 280,   4000,  Play::Looping, 3},
-    {1.6,  "SBG02", "BG02", 281,   4001,  Play::Once,    4},
-    {1.03, "SBG03", "BG03", 283,   5005,  Play::Once},
-    {2.73, "SBG04", "BG04", 284,   5000,  Play::Once},
-    {2.87, "SBG05", "BG05", 282,   5006,  Play::Looping, 2.6},
-    {3,    "SBG06", "BG06", 285,   5004,  Play::Once},
+    // at  handler  name    spine  layer  play           kept for  removal
+    {0.47, StepName{"SBG01"}, "BG01", 280,   4000,  Play::Looping, 3,        StepName{"remove_BG01"}},
+    {1.6,  StepName{"SBG02"}, "BG02", 281,   4001,  Play::Once,    4,        StepName{"remove_BG02"}},
+    {1.03, StepName{"SBG03"}, "BG03", 283,   5005,  Play::Once},
+    {2.73, StepName{"SBG04"}, "BG04", 284,   5000,  Play::Once},
+    {2.87, StepName{"SBG05"}, "BG05", 282,   5006,  Play::Looping, 2.6,      StepName{"remove_BG05"}},
+    {3,    StepName{"SBG06"}, "BG06", 285,   5004,  Play::Once},
 };
 
 constexpr LaneHit kSweeps[] = {
     // at handler      lane                 share
-    {3,   "hurtUp1",   PVP_HERO_PLACE_UP,   0.2},
-    {3.1, "hurtMid1",  PVP_HERO_PLACE_MID,  0.2},
-    {3.2, "hurtDown1", PVP_HERO_PLACE_DOWN, 0.2},
-    {3.7, "hurtUp2",   PVP_HERO_PLACE_UP,   0.3},
-    {3.8, "hurtMid2",  PVP_HERO_PLACE_MID,  0.3},
-    {3.9, "hurtDown2", PVP_HERO_PLACE_DOWN, 0.3},
-    {4.4, "hurtUp3",   PVP_HERO_PLACE_UP,   0.5},
-    {4.5, "hurtMid3",  PVP_HERO_PLACE_MID,  0.5},
-    {4.6, "hurtDown3", PVP_HERO_PLACE_DOWN, 0.5},
+    {3,   StepName{"hurtUp1"},   PVP_HERO_PLACE_UP,   0.2},
+    {3.1, StepName{"hurtMid1"},  PVP_HERO_PLACE_MID,  0.2},
+    {3.2, StepName{"hurtDown1"}, PVP_HERO_PLACE_DOWN, 0.2},
+    {3.7, StepName{"hurtUp2"},   PVP_HERO_PLACE_UP,   0.3},
+    {3.8, StepName{"hurtMid2"},  PVP_HERO_PLACE_MID,  0.3},
+    {3.9, StepName{"hurtDown2"}, PVP_HERO_PLACE_DOWN, 0.3},
+    {4.4, StepName{"hurtUp3"},   PVP_HERO_PLACE_UP,   0.5},
+    {4.5, StepName{"hurtMid3"},  PVP_HERO_PLACE_MID,  0.5},
+    {4.6, StepName{"hurtDown3"}, PVP_HERO_PLACE_DOWN, 0.5},
 };
 // clang-format on
 
 constexpr Sounds kSweepSounds = {kLateChant};
+constexpr StepName kRiseStep{"act00"};
+constexpr StepName kStrikeStep{"act01"};
+constexpr StepName kSweepZoomStep{"zoom01"};
 
 void defineBackdrop(DuelTable& cast, const Backdrop& backdrop) {
-  const std::string removal = std::string("remove_").append(backdrop.name);
-  cast.on(backdrop.handler, [&backdrop, removal](Pvp& pvp) {
+  cast.on(backdrop.handler, [&backdrop](Pvp& pvp) {
     pvp.killerPlaySpine(backdrop.spine, backdrop.layer, backdrop.name, "idle", backdrop.play == Play::Looping,
                         !backdrop.keptFor);
-    if (backdrop.keptFor) pvp.RegEventDelayCustom(*backdrop.keptFor, StepName(removal));
+    if (backdrop.keptFor) pvp.RegEventDelayCustom(*backdrop.keptFor, backdrop.removal);
   });
   if (backdrop.keptFor) {
-    cast.on(StepName(removal), [node = std::string(backdrop.name).append("Node")](Pvp& pvp) { pvp.removeNode(node); });
+    cast.on(backdrop.removal, [node = std::string(backdrop.name).append("Node")](Pvp& pvp) { pvp.removeNode(node); });
   }
 }
 
 void defineSweeps(DuelScript& script) {
   DuelTable& cast = script.table(SkillStart);
+  // Meant: armed in this order, not in time order. Of the timers due together, the first armed runs first.
   cast.on(Enter, [](Pvp& pvp) {
     pvp.PauseWithOutKiller();
     pvp.setMengBanVisible(true);
     raiseHeroes(pvp);
     start(pvp, kHeldCamera);
-    pvp.RegEventDelayCustom(0.4, "act00");
+    pvp.RegEventDelayCustom(0.4, kRiseStep);
     for (const Backdrop& backdrop : kBackdrops) pvp.RegEventDelayCustom(backdrop.at, backdrop.handler);
-    pvp.RegEventDelayCustom(2.87, "zoom01");
-    pvp.RegEventDelayCustom(2.4, "act01");
+    pvp.RegEventDelayCustom(2.87, kSweepZoomStep);
+    pvp.RegEventDelayCustom(2.4, kStrikeStep);
     for (const LaneHit& hit : kSweeps) pvp.RegEventDelayCustom(hit.at, hit.handler);
     pvp.playSound(kStartSound);
     arm(pvp, kSweepSounds);
   });
-  cast.on("act00", [](Pvp& pvp) { start(pvp, Animation{"k_f_execute", FrameEvents::Dropped}); });
-  cast.on("act01", [](Pvp& pvp) { start(pvp, Animation{"skill", FrameEvents::Dropped}); });
-  cast.on("zoom01", [](Pvp& pvp) { start(pvp, Zoom{.factor = 1.2, .holdTime = 0, .inTime = 0.1, .outTime = 0.1}); });
+  cast.on(kRiseStep, [](Pvp& pvp) { start(pvp, Animation{"k_f_execute", FrameEvents::Dropped}); });
+  cast.on(kStrikeStep, [](Pvp& pvp) { start(pvp, Animation{"skill", FrameEvents::Dropped}); });
+  cast.on(kSweepZoomStep,
+          [](Pvp& pvp) { start(pvp, Zoom{.factor = 1.2, .holdTime = 0, .inTime = 0.1, .outTime = 0.1}); });
   for (const Backdrop& backdrop : kBackdrops) defineBackdrop(cast, backdrop);
   for (const LaneHit& hit : kSweeps) defineLaneHit(cast, hit, kPlainHitSound, kNone);
   defineTimers(cast, kSweepSounds);
@@ -111,35 +116,36 @@ constexpr int kBarrageSound = 11134;
 
 struct VictimHit {
   double at;
-  Name handler;
+  StepName handler;
   double share;
   int sound;
 };
 
+// Meant: the middle lane first among the hits of one instant, as they are armed in this order.
 // clang-format off
 constexpr LaneHit kBarrageOnLanes[] = {
     // at handler      lane                 share
-    {0.4, "hurtMid1",  PVP_HERO_PLACE_MID,  0.07},
-    {0.4, "hurtUp1",   PVP_HERO_PLACE_UP,   0.07},
-    {0.4, "hurtDown1", PVP_HERO_PLACE_DOWN, 0.07},
-    {0.7, "hurtMid2",  PVP_HERO_PLACE_MID,  0.07},
-    {0.7, "hurtUp2",   PVP_HERO_PLACE_UP,   0.07},
-    {0.7, "hurtDown2", PVP_HERO_PLACE_DOWN, 0.07},
+    {0.4, StepName{"hurtMid1"},  PVP_HERO_PLACE_MID,  0.07},
+    {0.4, StepName{"hurtUp1"},   PVP_HERO_PLACE_UP,   0.07},
+    {0.4, StepName{"hurtDown1"}, PVP_HERO_PLACE_DOWN, 0.07},
+    {0.7, StepName{"hurtMid2"},  PVP_HERO_PLACE_MID,  0.07},
+    {0.7, StepName{"hurtUp2"},   PVP_HERO_PLACE_UP,   0.07},
+    {0.7, StepName{"hurtDown2"}, PVP_HERO_PLACE_DOWN, 0.07},
 };
 
 constexpr VictimHit kBarrageOnVictim[] = {
     // at  handler   share  sound
-    {1,    "hurt3",  0.07,  kBarrageSound},
-    {1.3,  "hurt4",  0.07,  kBarrageSound},
-    {1.6,  "hurt5",  0.07,  kBarrageSound},
-    {1.9,  "hurt6",  0.07,  kBarrageSound},
-    {2.1,  "hurt7",  0.07,  kBarrageSound},
-    {2.7,  "hurt8",  0.08,  kBarrageSound},
-    {2.75, "hurt9",  0.08,  kBarrageSound},
-    {2.8,  "hurt10", 0.08,  kBackswingSound},
-    {2.85, "hurt11", 0.08,  kBackswingSound},
-    {2.9,  "hurt12", 0.08,  kBackswingSound},
-    {2.95, "hurt13", 0.08,  kBackswingSound},
+    {1,    StepName{"hurt3"},  0.07,  kBarrageSound},
+    {1.3,  StepName{"hurt4"},  0.07,  kBarrageSound},
+    {1.6,  StepName{"hurt5"},  0.07,  kBarrageSound},
+    {1.9,  StepName{"hurt6"},  0.07,  kBarrageSound},
+    {2.1,  StepName{"hurt7"},  0.07,  kBarrageSound},
+    {2.7,  StepName{"hurt8"},  0.08,  kBarrageSound},
+    {2.75, StepName{"hurt9"},  0.08,  kBarrageSound},
+    {2.8,  StepName{"hurt10"}, 0.08,  kBackswingSound},
+    {2.85, StepName{"hurt11"}, 0.08,  kBackswingSound},
+    {2.9,  StepName{"hurt12"}, 0.08,  kBackswingSound},
+    {2.95, StepName{"hurt13"}, 0.08,  kBackswingSound},
 };
 // clang-format on
 
@@ -154,7 +160,7 @@ void defineBarrage(DuelScript& script) {
     start(pvp, Animation{"skill", FrameEvents::Dropped});
     raiseHeroes(pvp);
     start(pvp, kQuickCamera);
-    arm(pvp, kBarrageShakes);
+    arm(pvp, kBarrageShakes);  // meant: ahead of the effect, and of the first hits, which fall due with it
     arm(pvp, kBarrageEffects);
     for (const LaneHit& hit : kBarrageOnLanes) pvp.RegEventDelayCustom(hit.at, hit.handler);
     for (const VictimHit& hit : kBarrageOnVictim) pvp.RegEventDelayCustom(hit.at, hit.handler);

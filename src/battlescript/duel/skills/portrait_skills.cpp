@@ -36,20 +36,21 @@ constexpr Skill kFirstHitApart{.id = "bc602efd",
                                .hitEvents = upTo(11),
                                .hit = {.share = 0.091, .then = markPortraits},
                                .shakes = {{.at = 1, .count = 10, .amplitude = 15, .interval = 0.2}}};
+constexpr StepName kFirstHitStep{"hurtt"};
 constexpr Hit kFirstHit{.share = 0.091, .effect = 338, .then = markPortraits};
 
 void defineFirstHitApart(DuelScript& script) {
   DuelTable& cast = defineCast(script, kFirstHitApart);
   cast.on(Enter, [](Pvp& pvp) { beginCast(pvp, kFirstHitApart); });
   cast.on(killerSetAnimationWithEvent, [](Pvp& pvp, Name event) {
-    if (event == "hurt1") {
+    if (event == HitEvents::nameOf(1)) {
       pvp.playSound(kFirstHitSound);
-      pvp.RegEventDelayCustom(0, "hurtt");
+      pvp.RegEventDelayCustom(0, kFirstHitStep);
     } else {
       answerHitEvent(pvp, kFirstHitApart, event);
     }
   });
-  cast.on("hurtt", [](Pvp& pvp) { deal(pvp, kFirstHit); });
+  cast.on(kFirstHitStep, [](Pvp& pvp) { deal(pvp, kFirstHit); });
 }
 
 }  // namespace

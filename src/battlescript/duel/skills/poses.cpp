@@ -14,7 +14,7 @@ constexpr Effect kPeachGarden{.at = 0, .name = "taoyuanshangceng", .spine = 297}
 // Meant: on the player's half whichever side casts.
 constexpr Place kLeftOfCentre = atPoint(240, 500);
 
-constexpr Skill plainChant(Name id) { return {.id = id, .sounds = {kChant}}; }
+constexpr Skill plainChant(Name id) { return {.id = id, .sounds = {kCastingChant}}; }
 
 constexpr Effect onGround(int spine, Place place) {
   return {.at = 0, .name = "dimian", .spine = spine, .place = place, .layer = kGroundLayer};
@@ -26,7 +26,7 @@ constexpr Skill rite(Name id, const Effect& gathering, const Effect& release, co
           .preamble = Preamble::AnimationLast,
           .camera = kHeldCamera,
           .effects = {gathering, release, ground},
-          .sounds = {kChant}};
+          .sounds = {kCastingChant}};
 }
 
 // An effect at the centre, to the sounds of healing.
@@ -36,7 +36,7 @@ constexpr Skill blessing(Name id, Preamble preamble, Name action, const Effect& 
           .animation = {.action = action, .frameEvents = FrameEvents::Dropped},
           .camera = kLingeringCamera,
           .effects = {effect},
-          .sounds = {kBlessing, kHeal, kFinalHeal}};
+          .sounds = {kBlessingCast, kHeal, kFinalHeal}};
 }
 
 constexpr Skill kSkills[] = {
@@ -62,9 +62,9 @@ constexpr Skill kSkills[] = {
                   .spine = 355,
                   .place = atPoint(320, 500),
                   .layer = 5005,
-                  .handler = "dazhao"}},
-     .sounds = {kChant}},
-    {.id = "37a8bc95", .effects = {{.at = 0, .name = "xiaoqiao", .spine = 331}}, .sounds = {kIncantation}},
+                  .handler = StepName{"dazhao"}}},
+     .sounds = {kCastingChant}},
+    {.id = "37a8bc95", .effects = {{.at = 0, .name = "xiaoqiao", .spine = 331}}, .sounds = {kChant}},
     {.id = "75e815e5",
      .preamble = Preamble::AnimationLast,
      .camera = kScaleOnlyCamera.withScaleHeldFor(4.5),
@@ -76,28 +76,28 @@ constexpr Skill kSkills[] = {
     {.id = "5868f839"},
     plainChant("0b55b1ae"),
     plainChant("f2064f21"),
-    {.id = "2ba77a2a", .preamble = Preamble::AnimationLast, .camera = kHeldCamera, .sounds = {kChant}},
-    {.id = "a02431df", .sounds = {{.at = 0, .id = kBackswingSound, .handler = "shifayinxiao"}}},
+    {.id = "2ba77a2a", .preamble = Preamble::AnimationLast, .camera = kHeldCamera, .sounds = {kCastingChant}},
+    {.id = "a02431df", .sounds = {{.at = 0, .id = kBackswingSound, .handler = kCastingStep}}},
     {.id = "1a4bd3e2",
      .preamble = Preamble::AnimationByTimer,
      .animation = kWithoutFrameEvents,
      .camera = kLingeringCamera,
-     .sounds = {kBlessing}},
+     .sounds = {kBlessingCast}},
     {.id = "8b972da7",
      .preamble = Preamble::AnimationLast,
      .animation = kWithoutFrameEvents,
      .camera = kLingeringCamera,
-     .sounds = {kBlessing}},
+     .sounds = {kBlessingCast}},
     {.id = "7b9d5ff7",
      .preamble = Preamble::AnimationLast,
      .animation = {.action = "skill1"},
      .camera = kLingeringCamera,
-     .sounds = {kBlessing}},
+     .sounds = {kBlessingCast}},
     {.id = "d6c9cf7e",
      .preamble = Preamble::AnimationLast,
      .animation = {.action = "skill2"},
      .camera = kLingeringCamera.withScaleHeldFor(3),
-     .sounds = {kBlessing}},
+     .sounds = {kBlessingCast}},
     {.id = "a47b2208",
      .preamble = Preamble::AnimationLast,
      .camera = kStillCamera,

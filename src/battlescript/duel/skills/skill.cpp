@@ -3,7 +3,7 @@
 namespace battlescript::duel {
 namespace {
 
-constexpr Name kAnimationHandler = "skill";
+constexpr StepName kAnimationStep{"skill"};
 
 void playStartSound(Pvp& pvp, const Skill& skill) {
   if (skill.startSound != kNone) pvp.playSound(skill.startSound);
@@ -29,7 +29,7 @@ void defineSkill(DuelScript& script, const Skill& skill) {
 DuelTable& defineCast(DuelScript& script, const Skill& skill) {
   DuelTable& cast = script.table(SkillStart);
   if (skill.preamble == Preamble::AnimationByTimer) {
-    cast.on(kAnimationHandler, [&skill](Pvp& pvp) { start(pvp, skill.animation); });
+    cast.on(kAnimationStep, [&skill](Pvp& pvp) { start(pvp, skill.animation); });
   }
   if (!skill.hitEvents.empty()) cast.on(skill.hitHandler, [&skill](Pvp& pvp) { deal(pvp, skill.hit); });
   defineTimers(cast, skill.camera);
@@ -59,7 +59,7 @@ void runPreamble(Pvp& pvp, const Skill& skill) {
   if (skill.preamble == Preamble::AnimationBeforeCamera) start(pvp, skill.animation);
   start(pvp, skill.camera);
   if (skill.preamble == Preamble::AnimationLast) start(pvp, skill.animation);
-  if (skill.preamble == Preamble::AnimationByTimer) pvp.RegEventDelayCustom(0, kAnimationHandler);
+  if (skill.preamble == Preamble::AnimationByTimer) pvp.RegEventDelayCustom(0, kAnimationStep);
 }
 
 void armTimers(Pvp& pvp, const Skill& skill) {

@@ -19,7 +19,8 @@ enum class Preamble {
   AnimationByTimer,  ///< from the timer "skill" at 0 s, ahead of all other timers
 };
 
-/// The order in which the timers are armed after the preamble. Those that fall due together run in that order.
+/// The order in which the timers are armed after the preamble and the zoom's timer. Those that fall due together run
+/// in that order.
 enum class Arming {
   EffectsFirst,    ///< effects, shakes, (the start sound plays), sounds
   ShakesFirst,     ///< shakes, effects, (the start sound plays), sounds
@@ -64,12 +65,12 @@ struct Skill {
   Camera camera = kQuickCamera;
   int startSound = kStartSound;
 
-  /// Only the dash family answers them; the animations of some other dashes send them all the same.
+  /// A dash's. The dashes that move answer them; the animations of those that stand send them all the same.
   MoveEvents moves;
   /// Each of these frame events deals the hit, every time it comes, from a timer of 0 s.
   HitEvents hitEvents;
   Hit hit;
-  Name hitHandler = "hurt";
+  StepName hitHandler = kHitStep;
   EventSounds eventSounds;
 
   Arming arming = Arming::EffectsFirst;

@@ -35,19 +35,25 @@ inline constexpr int kDragonHitSound = 21020;
 inline constexpr int kTigerHitSound = 11113;
 inline constexpr int kBlackHoleHitSound = 11118;
 
+// The steps of timed sounds, by the names that the scripts give them.
+inline constexpr StepName kChargeStep{"xuliyinxiao"};
+inline constexpr StepName kCastingStep{"shifayinxiao"};
+inline constexpr StepName kWeaponVanishStep{"wuqixiaoshiyinxiao"};
+inline constexpr StepName kChantStep{"yinchangyinxiao"};
+
 // Those that several skills play at the same time and from the same handler.
 // clang-format off
-inline constexpr Sound kChant        {.at = 0,   .id = kChantSound,       .handler = "shifayinxiao"};
-inline constexpr Sound kIncantation  {.at = 0,   .id = kChantSound,       .handler = "yinchangyinxiao"};
-inline constexpr Sound kLateChant    {.at = 0.2, .id = kChantSound,       .handler = "xuliyinxiao"};
-inline constexpr Sound kChargeAtOnce {.at = 0,   .id = kChargeSound,      .handler = "xuliyinxiao"};
-inline constexpr Sound kCharge       {.at = 0.1, .id = kChargeSound,      .handler = "xuliyinxiao"};
-inline constexpr Sound kGreatCharge  {.at = 0.5, .id = kGreatChargeSound, .handler = "xuliyinxiao"};
-inline constexpr Sound kBladeDrawn   {.at = 0,   .id = kSwingSound,       .handler = "huidaoyinxiao"};
-inline constexpr Sound kTigerRoar    {.at = 0,   .id = kTigerRoarSound,   .handler = "huxiaoyinxiao"};
-inline constexpr Sound kBlessing     {.at = 0.2, .id = kBlessingSound,    .handler = "shifayinxiao"};
-inline constexpr Sound kHeal         {.at = 1.5, .id = kHealSound,        .handler = "huixueyinxiao"};
-inline constexpr Sound kFinalHeal    {.at = 4,   .id = kFinalHealSound,   .handler = "zuizhonghuixueyinxiao"};
+inline constexpr Sound kCastingChant {.at = 0,   .id = kChantSound,       .handler = kCastingStep};
+inline constexpr Sound kChant        {.at = 0,   .id = kChantSound,       .handler = kChantStep};
+inline constexpr Sound kLateChant    {.at = 0.2, .id = kChantSound,       .handler = kChargeStep};
+inline constexpr Sound kChargeAtOnce {.at = 0,   .id = kChargeSound,      .handler = kChargeStep};
+inline constexpr Sound kCharge       {.at = 0.1, .id = kChargeSound,      .handler = kChargeStep};
+inline constexpr Sound kGreatCharge  {.at = 0.5, .id = kGreatChargeSound, .handler = kChargeStep};
+inline constexpr Sound kBladeDrawn   {.at = 0,   .id = kSwingSound,       .handler = StepName{"huidaoyinxiao"}};
+inline constexpr Sound kTigerRoar    {.at = 0,   .id = kTigerRoarSound,   .handler = StepName{"huxiaoyinxiao"}};
+inline constexpr Sound kBlessingCast {.at = 0.2, .id = kBlessingSound,    .handler = kCastingStep};
+inline constexpr Sound kHeal         {.at = 1.5, .id = kHealSound,        .handler = StepName{"huixueyinxiao"}};
+inline constexpr Sound kFinalHeal    {.at = 4,   .id = kFinalHealSound,   .handler = StepName{"zuizhonghuixueyinxiao"}};
 // clang-format on
 
 }  // namespace battlescript::duel

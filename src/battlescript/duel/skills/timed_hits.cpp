@@ -11,14 +11,17 @@ namespace {
 
 // Skills that strike at fixed times, however long the killer's animation is.
 
-constexpr Name kHitHandlers[] = {"hurt1", "hurt2", "hurt3", "hurt4", "hurt5",
-                                 "hurt6", "hurt7", "hurt8", "hurt9", "hurt10"};
+constexpr StepName kAnimationStep{"act00"};
+constexpr StepName kHitSteps[] = {
+    StepName{"hurt1"}, StepName{"hurt2"}, StepName{"hurt3"}, StepName{"hurt4"}, StepName{"hurt5"},
+    StepName{"hurt6"}, StepName{"hurt7"}, StepName{"hurt8"}, StepName{"hurt9"}, StepName{"hurt10"},
+};
 
 struct TimedSkill {
   Name id;
   Name action;
   Camera camera;
-  ShortList<double, std::size(kHitHandlers)> hitTimes;
+  ShortList<double, std::size(kHitSteps)> hitTimes;
   Hit hit;
   Effects effects;
   Shakes shakes;
@@ -51,6 +54,7 @@ std::vector<Name> frameEventsOf(const TimedSkill& /*skill*/) { return {}; }
 
 void define(DuelScript& script, const TimedSkill& skill) {
   DuelTable& cast = script.table(SkillStart);
+  // Meant: armed in this order, not in time order. Of the timers due together, the first armed runs first.
   cast.on(Enter, [&skill](Pvp& pvp) {
     pvp.PauseWithOutKiller();
     pvp.setMengBanVisible(true);
@@ -58,15 +62,15 @@ void define(DuelScript& script, const TimedSkill& skill) {
     start(pvp, skill.camera);
     arm(pvp, skill.camera);
     arm(pvp, skill.shakes);
-    pvp.RegEventDelayCustom(0, "act00");
+    pvp.RegEventDelayCustom(0, kAnimationStep);
     arm(pvp, skill.effects);
-    for (std::size_t i = 0; i < skill.hitTimes.size(); ++i) pvp.RegEventDelayCustom(skill.hitTimes[i], kHitHandlers[i]);
+    for (std::size_t i = 0; i < skill.hitTimes.size(); ++i) pvp.RegEventDelayCustom(skill.hitTimes[i], kHitSteps[i]);
     pvp.playSound(kStartSound);
     arm(pvp, skill.sounds);
   });
-  cast.on("act00", [&skill](Pvp& pvp) { start(pvp, Animation{skill.action, FrameEvents::Dropped}); });
+  cast.on(kAnimationStep, [&skill](Pvp& pvp) { start(pvp, Animation{skill.action, FrameEvents::Dropped}); });
   for (std::size_t i = 0; i < skill.hitTimes.size(); ++i) {
-    cast.on(kHitHandlers[i], [&skill](Pvp& pvp) { deal(pvp, skill.hit); });
+    cast.on(kHitSteps[i], [&skill](Pvp& pvp) { deal(pvp, skill.hit); });
   }
   defineTimers(cast, skill.camera);
   defineTimers(cast, skill.effects);

@@ -23,10 +23,11 @@ constexpr Transformation kTransformations[] = {
 };
 // clang-format on
 
-// The animation of each sends one event. Its handler is not told the event's name, and does nothing on it.
-constexpr Name kShapeChanges = "hurt1";
+// The animation of each sends one frame event, which the host passes on without its name. The scripts leave it
+// unanswered.
+constexpr Name kShapeChangeEvent = "hurt1";
 
-std::vector<Name> frameEventsOf(const Transformation& /*transformation*/) { return {kShapeChanges}; }
+std::vector<Name> frameEventsOf(const Transformation& /*transformation*/) { return {kShapeChangeEvent}; }
 
 constexpr Scale kScale = *kHeldCamera.scale;
 

@@ -69,6 +69,7 @@ void Bosses::addBuffOnEnemy(Name enemyName, int buffId, bool /*flag*/) {
   if (Enemy* enemy = field_.living(enemyName)) field_.grantBoon(*enemy, buffId);
 }
 
+// A handed-out buff reaches every living enemy but its giver.
 void Bosses::addBuffWithoutEnemy(Name enemyName, int buffId, bool /*flag*/) {
   const Enemy* giver = field_.living(enemyName);
   if (giver == nullptr) return;
@@ -132,6 +133,7 @@ void Bosses::feed(Appetite& appetite, const Enemy& owner) {
     throwSeal(from, appetite.ballSpeed, *slot, appetite.sealSeconds, 0);
 }
 
+// `lastId` is the soldier's type, and he stands for `timeValue` seconds before he walks.
 void Bosses::AddEnemyToPath(Name enemyName, int /*firstId*/, int pathNo, double y, double timeValue, int lastId) {
   field_.addSoldier(lastId, enemyName, {columnOf(pathNo), y}, pathNo).standsUntil = context_.agenda.in(timeValue);
 }

@@ -24,8 +24,8 @@ struct BattleContext {
 
   [[nodiscard]] BattleTime now() const { return agenda.now(); }
 
-  /// A scripted fight goes the same way whoever is to win; the loss is its duel's.
-  [[nodiscard]] bool enemyOverwhelms() const { return options.lose && !plan.scripted; }
+  /// A fight that its script runs goes the same way whoever is to win; the loss is its duel's.
+  [[nodiscard]] bool enemyOverwhelms() const { return options.lose && !plan.scriptRunsFight; }
 
   /// Fires an event at this instant, once the battle's own step is over: the handler may change what that walks over.
   template <class... Params, class... Values>

@@ -1,15 +1,16 @@
 #include "battlescript/headless/battle/field.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <tuple>
 
 namespace battlescript::headless {
 namespace {
 
-// Takes out the marks that `reached` holds for, and returns them, the highest first.
-std::vector<int> takeReached(std::vector<int>& marks, const std::function<bool(int)>& reached) {
-  const auto first = std::partition(marks.begin(), marks.end(), std::not_fn(reached));
+// Takes out the marks that `reached` holds for, and returns them, the highest first. Most calls take none.
+template <class Reached>
+std::vector<int> takeReached(std::vector<int>& marks, Reached reached) {
+  if (std::none_of(marks.begin(), marks.end(), reached)) return {};
+  const auto first = std::partition(marks.begin(), marks.end(), [&reached](int mark) { return !reached(mark); });
   std::vector<int> taken(first, marks.end());
   marks.erase(first, marks.end());
   std::sort(taken.rbegin(), taken.rend());
@@ -131,6 +132,11 @@ bool Field::anySoldierToFight() const {
 
 bool Field::anyInvulnerable() const {
   return std::any_of(enemies_.begin(), enemies_.end(), [](const Enemy& e) { return e.alive() && e.invulnerable; });
+}
+
+bool Field::anyExposed() const {
+  const BattleTime now = context_.now();
+  return std::any_of(enemies_.begin(), enemies_.end(), [now](const Enemy& e) { return e.exposedAt(now); });
 }
 
 void Field::tick() {

@@ -47,6 +47,8 @@ class Field {
   [[nodiscard]] bool anyToFight() const;
   [[nodiscard]] bool anySoldierToFight() const;
   [[nodiscard]] bool anyInvulnerable() const;
+  /// Whether any enemy can be struck just now.
+  [[nodiscard]] bool anyExposed() const;
   [[nodiscard]] double lordHealth() const { return lordHealth_; }
 
   void tick();

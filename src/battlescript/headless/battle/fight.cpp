@@ -11,15 +11,17 @@ namespace battlescript::headless {
 
 void Fight::start() {
   context_.script.enter(stage::init_script);
-  if (context_.script.defines(stage::init_set)) context_.script.enter(stage::init_set);
+  if (context_.plan.dealsCardHand) context_.script.enter(stage::init_set);
   context_.script.fire(stage::State_Common, stage::loudRoundRes, 1);
   busyUntil_ = context_.agenda.in(kTitleTime);
-  context_.agenda.after(kTick, [this] { tick(); });
+  context_.agenda.every(kTick, [this] {
+    if (context_.script.closed()) return false;
+    tick();
+    return true;
+  });
 }
 
 void Fight::tick() {
-  if (context_.script.closed()) return;
-  context_.agenda.after(kTick, [this] { tick(); });
   if (inDuel_) return;
   if (stage_ < Stage::Fighting) battle_.sentries.tickBeforeFight();
   switch (stage_) {
@@ -56,7 +58,7 @@ void Fight::construct() {
 
 void Fight::onStartGame() {
   if (stage_ > Stage::Construction) return;
-  if (!context_.script.defines(stage::State_War)) return begin();
+  if (!context_.plan.chapterMode) return begin();
   stage_ = Stage::War;
   context_.script.enter(stage::State_War);
 }
@@ -80,7 +82,7 @@ void Fight::begin() {
 void Fight::judge() {
   const bool clear = battle_.waves.over() && !battle_.field.anyToFight();
   if (clear) battle_.enemies.fieldIsClear();
-  if (context_.plan.scripted) return;
+  if (context_.plan.scriptRunsFight) return;
   if (!clear || replyIsDue() || (battle_.field.anyInvulnerable() && context_.script.hasPendingTimers())) {
     busyUntil_ = context_.agenda.in(kQuietBeforeEnd);
   }
@@ -112,7 +114,7 @@ std::string Fight::waitingFor() const {
   if (inDuel_) return "the end of its duel";
   if (const Name open = battle_.stories.open(); !open.empty()) return fmt::format("the player to get through {}", open);
   if (stage_ < Stage::Fighting) return "the start of the fight";
-  if (stage_ == Stage::Over || context_.plan.scripted) return "the script to end the fight";
+  if (stage_ == Stage::Over || context_.plan.scriptRunsFight) return "the script to end the fight";
   if (frozen_) return "the frozen battle to run on";
   return battle_.field.anyToFight() ? "the last enemy to fall" : "an invulnerable enemy's timers to run out";
 }
@@ -138,6 +140,7 @@ void Fight::resumeAllChildrenSchedule() { frozen_ = false; }
 
 void Fight::StopSkillC() { battle_.player.stopSkillC(); }
 
+// The death line hurts the soldiers who walk across it.
 void Fight::setDieLineInfo(double x1, double y1, double x2, double y2) { battle_.field.setDieLine({x1, y1}, {x2, y2}); }
 
 void Fight::addReinforcements(int reinforcementId) { battle_.waves.reinforcements.push_back(reinforcementId); }

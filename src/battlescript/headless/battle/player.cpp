@@ -3,7 +3,7 @@
 namespace battlescript::headless {
 
 bool Player::build() {
-  if (context_.plan.scripted) return true;
+  if (context_.plan.scriptRunsFight) return true;
   if (!built_ && controls_.touchEnabled && context_.now() >= nextBuild_) {
     built_ = !towers_.buildForPlayer();
     nextBuild_ = context_.agenda.in(kBuildTime * context_.gameSpeed);

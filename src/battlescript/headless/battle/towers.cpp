@@ -1,23 +1,38 @@
 #include "battlescript/headless/battle/towers.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace battlescript::headless {
 
+Towers::Slot* Towers::slot(int towerSlot) {
+  return towerSlot >= 1 && towerSlot <= kTowerSlots ? &slots_[static_cast<std::size_t>(towerSlot)] : nullptr;
+}
+
 Tower* Towers::on(int towerSlot) {
-  const auto found = towers_.find(towerSlot);
-  return found != towers_.end() ? &found->second : nullptr;
+  Slot* found = slot(towerSlot);
+  return found != nullptr && found->tower ? &*found->tower : nullptr;
+}
+
+// Visits the towers in the order of their slots.
+template <class Visit>
+void Towers::forEachTower(Visit visit) {
+  for (int number = 1; number <= kTowerSlots; ++number) {
+    Slot& each = slots_[static_cast<std::size_t>(number)];
+    if (each.tower) visit(number, *each.tower, each);
+  }
 }
 
 void Towers::build(int towerSlot, int heroId, int power, int typeId, int attackLevel, int rangeLevel, int speedLevel) {
-  if (towerSlot < 1 || towerSlot > kTowerSlots) return;
+  Slot* place = slot(towerSlot);
+  if (place == nullptr) return;
   const auto gain = [](int level) { return 1 + kGainPerLevel * level; };
-  towers_[towerSlot] = {.heroId = heroId,
-                        .power = power,
-                        .typeId = typeId,
-                        .damage = kTowerDamage * gain(attackLevel),
-                        .range = kTowerRange * gain(rangeLevel),
-                        .interval = kTowerInterval / gain(speedLevel)};
+  place->tower = Tower{.heroId = heroId,
+                       .power = power,
+                       .typeId = typeId,
+                       .damage = kTowerDamage * gain(attackLevel),
+                       .range = kTowerRange * gain(rangeLevel),
+                       .interval = kTowerInterval / gain(speedLevel)};
 }
 
 // The slot above the eight is left to the scripts' guests.
@@ -54,9 +69,13 @@ void Towers::HideTowerSpaceWithoutEight() { extraSpacesShown = false; }
 
 void Towers::ShowTowerSpaceWithoutEight() { extraSpacesShown = true; }
 
-void Towers::DestroyTower(int towerSlot) { towers_.erase(towerSlot); }
+void Towers::DestroyTower(int towerSlot) {
+  if (Slot* place = slot(towerSlot)) place->tower.reset();
+}
 
-void Towers::DestroyAllTower() { towers_.clear(); }
+void Towers::DestroyAllTower() {
+  for (Slot& each : slots_) each.tower.reset();
+}
 
 Point Towers::getTowerPos(int towerSlot) { return slotPoint(towerSlot); }
 
@@ -75,9 +94,10 @@ void Towers::FreezeTowerNoEffect(int towerSlot, double seconds) { seal(towerSlot
 
 std::optional<int> Towers::nearestUnsealed(Point point) const {
   std::optional<int> nearest;
-  for (const auto& [slot, tower] : towers_) {
-    if (context_.now() < tower.sealedUntil) continue;
-    if (!nearest || distance(point, slotPoint(slot)) < distance(point, slotPoint(*nearest))) nearest = slot;
+  for (int number = 1; number <= kTowerSlots; ++number) {
+    const std::optional<Tower>& tower = slots_[static_cast<std::size_t>(number)].tower;
+    if (!tower || context_.now() < tower->sealedUntil) continue;
+    if (!nearest || distance(point, slotPoint(number)) < distance(point, slotPoint(*nearest))) nearest = number;
   }
   return nearest;
 }
@@ -110,13 +130,15 @@ void Towers::CastHeroSkill(int towerSlot) {
   }
 }
 
-void Towers::DisableHeroSkill(int towerSlot) { disabledHeroSkills_.insert(towerSlot); }
+void Towers::DisableHeroSkill(int towerSlot) {
+  if (Slot* place = slot(towerSlot)) place->heroSkillDisabled = true;
+}
 
 void Towers::castReadyHeroSkills() {
-  for (const auto& [slot, tower] : towers_) {
-    const bool mayCast = context_.now() >= tower.sealedUntil && !disabledHeroSkills_.contains(slot);
-    if (tower.anger >= kKillsToFullAnger && mayCast) CastHeroSkill(slot);
-  }
+  forEachTower([this](int number, const Tower& tower, const Slot& place) {
+    if (tower.anger < kKillsToFullAnger) return;
+    if (context_.now() >= tower.sealedUntil && !place.heroSkillDisabled) CastHeroSkill(number);
+  });
 }
 
 bool Towers::isReady(const Tower& tower) const {
@@ -126,15 +148,16 @@ bool Towers::isReady(const Tower& tower) const {
 }
 
 void Towers::tick() {
-  for (auto& [slot, tower] : towers_) {
-    Enemy* target = isReady(tower) ? field_.targetFrom(slotPoint(slot), tower.range) : nullptr;
-    if (target == nullptr) continue;
+  if (!field_.anyExposed()) return;
+  forEachTower([this](int number, Tower& tower, const Slot& /*place*/) {
+    Enemy* target = isReady(tower) ? field_.targetFrom(slotPoint(number), tower.range) : nullptr;
+    if (target == nullptr) return;
     tower.lastShot = context_.now();
     ++tower.shots;
     if (field_.hurt(*target, tower.damage) && ++tower.anger == kKillsToFullAnger) {
-      context_.send(stage::onTowerMaxAnger, slot, ++fullAngers_);
+      context_.send(stage::onTowerMaxAnger, number, ++fullAngers_);
     }
-  }
+  });
 }
 
 }  // namespace battlescript::headless

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <optional>
-#include <set>
 
 #include "battlescript/headless/battle/field.hpp"
 
@@ -69,10 +68,21 @@ class Towers final : public stage::TowerOps {
   void seal(int towerSlot, double seconds, std::optional<int> effect);
   [[nodiscard]] bool isReady(const Tower& tower) const;
 
+  /// What stands on each slot, and whether its hero skill may be cast, by the slot's number.
+  struct Slot {
+    std::optional<Tower> tower;
+    bool heroSkillDisabled = false;
+  };
+
+  /// The slot of that number, or null.
+  Slot* slot(int towerSlot);
+
+  template <class Visit>
+  void forEachTower(Visit visit);
+
   BattleContext& context_;
   Field& field_;
-  std::map<int, Tower> towers_;
-  std::set<int> disabledHeroSkills_;
+  std::array<Slot, kTowerSlots + 1> slots_;  // by number; there is no slot 0
   int fullAngers_ = 0;
 };
 

@@ -9,12 +9,14 @@
 namespace battlescript::headless {
 namespace {
 
-// The stages that need more than five batches in one round.
+// The stages that play in a mode of their own, or need more than five batches in one round.
 const Row<Name, StagePlan> kPlans[] = {
     // Scenery, tutorials and story stages
-    {{"2f77dcc0"}, {.batches = 0, .scripted = true}},
+    {{"2f77dcc0"}, {.batches = 0, .scriptRunsFight = true}},
     {{"334418dc", "5e913057"}, {.rounds = 2}},
     {{"b4ec1f5b"}, {.batches = 6}},
+    {{"5b7ad817", "3936cb15"}, {.chapterMode = true}},
+    {{"91a8d5f0", "e9574242"}, {.dealsCardHand = true}},
 
     // Walking and casting bosses
     {{"b96d55a2"}, {.batches = 25, .batchInterval = 3}},
@@ -69,20 +71,6 @@ const Row<int, Boon> kBoons[] = {
 };
 
 }  // namespace
-
-double columnOf(double pathNo) {
-  constexpr double kColumns[] = {320, 230, 290, 350, 410};
-  constexpr double kBranchWidth = 100;
-  const double whole = std::floor(std::abs(pathNo));
-  const auto column = static_cast<std::size_t>(std::fmod(whole, std::size(kColumns)));
-  return kColumns[column] + (std::abs(pathNo) - whole) * kBranchWidth;
-}
-
-Point slotPoint(int towerSlot) {
-  constexpr Point kSlots[kTowerSlots] = {{110, 700}, {530, 700}, {110, 900}, {530, 900}, {110, 500},
-                                         {530, 500}, {110, 300}, {530, 300}, {320, 560}};
-  return towerSlot >= 1 && towerSlot <= kTowerSlots ? kSlots[towerSlot - 1] : Point{};
-}
 
 StagePlan planOf(Name scriptId) { return lookUp(kPlans, scriptId, StagePlan{}); }
 

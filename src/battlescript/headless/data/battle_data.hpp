@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "battlescript/core/name.hpp"
@@ -18,13 +21,24 @@ inline constexpr Point kLordPoint{320, 100};
 inline constexpr double kLordHealth = 100;
 inline constexpr int kWavePaths = 4;
 
-/// A path runs straight down its column to this height, and from there to the lord.
+/// A path runs straight down its column to this height, and from there to the lord. A fraction of a path number
+/// is a branch that far to the right of its column.
 inline constexpr double kPathsMeetAtY = 200;
-double columnOf(double pathNo);
+inline double columnOf(double pathNo) {
+  constexpr double kColumns[] = {320, 230, 290, 350, 410};
+  constexpr double kBranchWidth = 100;
+  const double whole = std::floor(std::abs(pathNo));
+  const auto column = static_cast<std::size_t>(std::fmod(whole, std::size(kColumns)));
+  return kColumns[column] + (std::abs(pathNo) - whole) * kBranchWidth;
+}
 
 inline constexpr int kEightSlots = 8;
 inline constexpr int kTowerSlots = 9;
-Point slotPoint(int towerSlot);
+inline constexpr Point kSlotPoints[kTowerSlots] = {{110, 700}, {530, 700}, {110, 900}, {530, 900}, {110, 500},
+                                                   {530, 500}, {110, 300}, {530, 300}, {320, 560}};
+constexpr Point slotPoint(int towerSlot) {
+  return towerSlot >= 1 && towerSlot <= kTowerSlots ? kSlotPoints[towerSlot - 1] : Point{};
+}
 
 // Stages
 
@@ -36,8 +50,11 @@ struct StagePlan {
   int batches = 5;  ///< in each round
   double batchInterval = 15;
   int barricades = 0;
-  bool scripted = false;  ///< the script brings every tower and enemy and ends the fight itself, won or lost
-  Name treasure;          ///< the node that lies on the map when the fight is over
+  bool chapterMode = false;    ///< stories go on in `State_War` between the construction and the fight
+  bool dealsCardHand = false;  ///< `init_set` builds the card deck and the rules of the hand before the fight
+  /// The script brings every tower and enemy and ends the fight itself, won or lost.
+  bool scriptRunsFight = false;
+  Name treasure;  ///< the node that lies on the map when the fight is over
 };
 
 StagePlan planOf(Name scriptId);

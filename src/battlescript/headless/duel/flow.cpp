@@ -45,7 +45,11 @@ void DuelFlow::start() {
   if (yetToStart_.empty()) beginFight();
   enter(duel::initEnd);
   enter(duel::XuZhanStart);
-  context_.agenda.after(kBoutInterval, [this] { tick(); });
+  context_.agenda.every(kBoutInterval, [this] {
+    if (stage_ >= Stage::Decided) return false;
+    tick();
+    return true;
+  });
 }
 
 void DuelFlow::startFight() {
@@ -87,8 +91,6 @@ void DuelFlow::froceGetFightTimeLine() {
 // The fight
 
 void DuelFlow::tick() {
-  if (stage_ >= Stage::Decided) return;
-  context_.agenda.after(kBoutInterval, [this] { tick(); });
   if (stage_ == Stage::Fighting && !charging() && !casts_.pausesFight()) fight();
 }
 

@@ -1,6 +1,7 @@
 #include "battlescript/headless/recording/cued_play.hpp"
 
 #include <cassert>
+#include <utility>
 #include <vector>
 
 #include "battlescript/core/runtime.hpp"
@@ -31,16 +32,17 @@ struct CuePlayer {
 };
 
 template <class H>
-void play(const ScriptSource<H>& source, const std::vector<Cue>& cues, H& host, Answers& answers, Trace& trace) {
+void play(const ScriptSource<H>& source, CueList cues, H& host, Answers& answers, Trace& trace) {
   CuePlayer<H> player{{}, answers};
   Runtime<H> runtime(host);  // goes before the handle, so that a play cut off by its last cue closes nothing
   runtime.observe(&trace);
   player.script = runtime.start(source);
-  for (const Cue& cue : cues) {
+  std::move(cues).play([&](const Cue& cue) {
     runtime.advanceTo(cue.time);
-    if (player.script.closed()) break;
+    if (player.script.closed()) return false;
     std::visit(player, cue.what);
-  }
+    return true;
+  });
 }
 
 }  // namespace
@@ -48,13 +50,13 @@ void play(const ScriptSource<H>& source, const std::vector<Cue>& cues, H& host, 
 void playCues(const stage::StageSource& source, std::istream& cues, Name fileName, Trace& trace) {
   Answers answers;
   const auto pve = recordingPve({trace, kPveQueries, answers});
-  play(source, readCues(cues, fileName, stageVocabulary()), *pve, answers, trace);
+  play(source, CueList(cues, fileName, stageVocabulary()), *pve, answers, trace);
 }
 
 void playCues(const duel::DuelSource& source, std::istream& cues, Name fileName, Trace& trace) {
   Answers answers;
   const auto pvp = recordingPvp({trace, kPvpQueries, answers});
-  play(source, readCues(cues, fileName, duelVocabulary()), *pvp, answers, trace);
+  play(source, CueList(cues, fileName, duelVocabulary()), *pvp, answers, trace);
 }
 
 }  // namespace battlescript::headless

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kLatestSecond = 86400;
 constexpr std::size_t kLongestLine = 65536;
+constexpr std::size_t kStretch = 65536;  ///< how much text of a cue list is let go at once, as it is played
 
 bool isWhole(const Literal& literal) {
   const double* number = std::get_if<double>(&literal);
@@ -197,19 +198,37 @@ Argument toArgument(const Literal& literal) {
   return static_cast<int>(std::get<double>(literal));
 }
 
-std::vector<Cue> readCues(std::istream& in, Name fileName, const Vocabulary& vocabulary) {
-  std::vector<Cue> cues;
-  CueReader reader(vocabulary);
+CueList::CueList(std::istream& in, Name fileName, Vocabulary vocabulary) : vocabulary_(std::move(vocabulary)) {
+  CueReader reader(vocabulary_);
   std::size_t lineNumber = 1;
   try {
     for (std::string text; readLine(in, text); ++lineNumber) {
       CueScanner line(text);
-      if (!line.atEnd()) cues.push_back(reader.read(line));
+      if (line.atEnd()) continue;
+      reader.read(line);
+      if (stretches_.empty() || stretches_.back().size() + text.size() >= kStretch) {
+        stretches_.emplace_back().reserve(std::max(kStretch, text.size() + 1));
+      }
+      stretches_.back() += text;
+      stretches_.back() += '\n';
     }
   } catch (const BadCue& bad) {
     throw CueError(fmt::format("{}:{}: {}", fileName, lineNumber, bad.what()));
   }
-  return cues;
+}
+
+void CueList::play(const std::function<bool(const Cue&)>& each) && {
+  CueReader reader(vocabulary_);
+  while (!stretches_.empty()) {
+    const std::string stretch = std::move(stretches_.front());
+    stretches_.pop_front();
+    for (std::size_t start = 0; start < stretch.size();) {
+      const std::size_t end = stretch.find('\n', start);
+      CueScanner line(Name(stretch).substr(start, end - start));
+      if (!each(reader.read(line))) return stretches_.clear();
+      start = end + 1;
+    }
+  }
 }
 
 }  // namespace battlescript::headless

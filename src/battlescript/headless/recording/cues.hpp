@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -62,7 +64,20 @@ class CueError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Reads and checks all the cues, so that a bad one is found before anything is played. Throws `CueError`.
-std::vector<Cue> readCues(std::istream& in, Name fileName, const Vocabulary& vocabulary);
+/// A list of cues, read and checked whole so that a bad one is found before anything is played. It keeps their text
+/// and reads each cue again as it is played, letting go of the text behind it, so that a long list takes little more
+/// room than its file, and the answers that it gives no more than they need.
+class CueList {
+ public:
+  /// Throws `CueError`.
+  CueList(std::istream& in, Name fileName, Vocabulary vocabulary);
+
+  /// Hands each cue in turn to `each`, until it returns false. A cue lives only for its call, and the list plays once.
+  void play(const std::function<bool(const Cue&)>& each) &&;
+
+ private:
+  Vocabulary vocabulary_;
+  std::deque<std::string> stretches_;  // the lines that hold a cue, each ended by a newline
+};
 
 }  // namespace battlescript::headless

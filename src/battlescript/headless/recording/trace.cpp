@@ -1,11 +1,13 @@
 #include "battlescript/headless/recording/trace.hpp"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <array>
 #include <charconv>
 #include <iterator>
 #include <ostream>
+#include <utility>
 
 namespace battlescript::headless {
 
@@ -51,7 +53,7 @@ namespace {
 std::string eventText(const Delivery& delivery) {
   CallText call(delivery.handler);
   for (const Argument& argument : delivery.arguments) call.add(argument);
-  return call.str();
+  return std::move(call).str();
 }
 
 }  // namespace
@@ -59,26 +61,29 @@ std::string eventText(const Delivery& delivery) {
 void Trace::delivering(const Delivery& delivery) {
   time_ = delivery.time;
   script_ = delivery.script;
-  const auto sent = [this](const std::string& what) { writeLine(time_, script_, " ", what); };
   switch (delivery.cause) {
-    case Delivery::Cause::Phase: return sent(fmt::format("enter {}", delivery.table));
-    case Delivery::Cause::Event: return sent(fmt::format("fire {}", eventText(delivery)));
-    case Delivery::Cause::AddressedEvent: return sent(fmt::format("fire {}.{}", delivery.table, eventText(delivery)));
-    case Delivery::Cause::Timer: return sent(fmt::format("timer {}.{}", delivery.table, delivery.handler));
+    case Delivery::Cause::Phase: return writeLine(time_, script_, {" enter ", delivery.table});
+    case Delivery::Cause::Event: return writeLine(time_, script_, {" fire ", eventText(delivery)});
+    case Delivery::Cause::AddressedEvent:
+      return writeLine(time_, script_, {" fire ", delivery.table, ".", eventText(delivery)});
+    case Delivery::Cause::Timer: return writeLine(time_, script_, {" timer ", delivery.table, ".", delivery.handler});
     case Delivery::Cause::StateChange: return;  // The call of ChangeState is its line.
   }
 }
 
-void Trace::closed(BattleTime time, Name script) { writeLine(time, script, " ", "closed"); }
+void Trace::closed(BattleTime time, Name script) { writeLine(time, script, {" closed"}); }
 
-void Trace::called(Name call) { writeLine(time_, script_, "   ", call); }
+void Trace::called(Name call) { writeLine(time_, script_, {"   ", call}); }
 
-void Trace::writeLine(BattleTime time, Name script, Name gap, Name what) {
+// `  15.500 ba0d7367`: the seconds are rounded to the millisecond and padded to four digits.
+void Trace::writeLine(BattleTime time, Name script, std::initializer_list<Name> parts) {
   const auto milliseconds = later(time, BattleTime(500)).count() / 1000;
-  fmt::memory_buffer line;
-  fmt::format_to(std::back_inserter(line), "{:4}.{:03} {}{}{}\n", milliseconds / 1000, milliseconds % 1000, script, gap,
-                 what);
-  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+  line_.clear();
+  fmt::format_to(std::back_inserter(line_), FMT_COMPILE("{:4}.{:03} {}"), milliseconds / 1000, milliseconds % 1000,
+                 script);
+  for (const Name part : parts) line_ += part;
+  line_ += '\n';
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 }  // namespace battlescript::headless

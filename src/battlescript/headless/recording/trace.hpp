@@ -1,9 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "battlescript/core/event.hpp"
 #include "battlescript/core/observer.hpp"
@@ -32,7 +34,11 @@ class CallText {
     if (argument) add(*argument);
   }
 
-  [[nodiscard]] std::string str() const { return text_ + ')'; }
+  [[nodiscard]] std::string str() const& { return text_ + ')'; }
+  [[nodiscard]] std::string str() && {
+    text_ += ')';
+    return std::move(text_);
+  }
 
   /// The call with what it returned: `isWin() = true`.
   template <class Value>
@@ -68,9 +74,11 @@ class Trace : public Observer {
   virtual void called(Name call);
 
  private:
-  void writeLine(BattleTime time, Name script, Name gap, Name what);
+  /// Writes the time and the script, and then the parts as they stand.
+  void writeLine(BattleTime time, Name script, std::initializer_list<Name> parts);
 
   std::ostream& out_;
+  std::string line_;  // kept, so that its room is reused
   BattleTime time_{};
   Name script_;
 };

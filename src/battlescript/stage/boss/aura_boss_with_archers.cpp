@@ -1,9 +1,9 @@
 #include "battlescript/stage/boss/families.hpp"
 #include "battlescript/stage/kit/auras.hpp"
-#include "battlescript/stage/kit/boss.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -13,6 +13,8 @@ namespace {
 constexpr Name kBoss = "boss1";
 constexpr int kBossType = 259992;
 constexpr Point kPoint{320, 960};
+
+constexpr StepName kRelease{"Delay_1"};
 
 /// When the boss gets his Y line and his appetite, and the sentries are placed.
 enum class Prepare { AtOnce, WhenLoaded };
@@ -52,12 +54,13 @@ void define(StageScript& script, const ArcherStage& stage) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
-    // He is released twice; the second time finds him walking and changes nothing.
-    pve.RegEventDelayCustom(2, "Delay_1");
-    pve.RegEventDelayCustom(0.5, "Delay_1");
+    // He is released twice, the later release armed first, as it is meant to be; the second finds him walking and
+    // changes nothing.
+    pve.RegEventDelayCustom(2, kRelease);
+    pve.RegEventDelayCustom(0.5, kRelease);
     armVolley(pve);
   });
-  fight.on("Delay_1", [](Pve& pve) { release(pve, kBoss, 3); });
+  fight.on(kRelease, [](Pve& pve) { release(pve, kBoss, 3); });
   defineVolley(fight);
   defineAuraPause(fight, kBoss, {.drainRadius = 60, .standSeconds = 10.1, .onlyIfAlive = false});
 }

@@ -1,9 +1,16 @@
+#include <iterator>
+
 #include "battlescript/stage/boss/families.hpp"
 #include "battlescript/stage/kit/auras.hpp"
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
+#include "battlescript/stage/kit/seals.hpp"
 #include "battlescript/stage/kit/signs.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
+#include "battlescript/stage/kit/steps.hpp"
+#include "battlescript/stage/kit/wrap_up.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -16,10 +23,25 @@ constexpr int kBossType = 200010599;
 constexpr int kDroppedSoldier = 200010598;
 constexpr double kDrainRadius = 80;
 
+// The steps of his timetable, in its order. His stop at 600 begins and ends under the steps of the stand inside the
+// auras (`kAuraStand`, `kAuraStandEnd`), but seals and drops fifteen soldiers before his auras rise; his stop at
+// `kAuraLine` is his own.
+constexpr StepName kEntrance{"Delay_1"};
+constexpr StepName kWalkIn{"Delay_2"};
+constexpr StepName kHasteStop{"bossJiaSu"};  // at 750
+constexpr StepName kHasteMid{"bossJiaSuMid"};
+constexpr StepName kHasteEnd{"bossJiaSuEnd"};
+constexpr StepName kFeastSeal{"Delay_501"};
+constexpr StepName kFeastAuras{"bossXiXingBegin"};
+constexpr StepName kFeastBurst{"bossXiXingMid"};
+constexpr StepName kEncore{"bossEncore"};  // at `kAuraLine`
+constexpr StepName kEncoreMid{"bossEncoreMid"};
+constexpr StepName kEncoreEnd{"bossEncoreEnd"};
+
 constexpr LineSteps kStops{
-    {.y = 750, .step = "bossJiaSu"},
-    {.y = 600, .step = "bossXiXing"},
-    {.y = kAuraLine, .step = "bossEncore"},
+    {.y = 750, .step = kHasteStop},
+    {.y = 600, .step = kAuraStand},
+    {.y = kAuraLine, .step = kEncore},
 };
 
 /// Where a soldier lands, seen from the boss, and the path that he takes.
@@ -33,25 +55,24 @@ constexpr Drops kOneInTheMiddle{{{0, 510}, 2.1}};
 constexpr Drops kTwoAtTheSides{{{-30, 510}, 4.1}, {{25, 510}, 5.1}};
 
 struct DropStep {
-  Name name;
+  StepName name;
   Drops drops;
-  double wait;
-  Name next;
+  double wait;  ///< until the next row's step, and after the last until `kFeastAuras`
 };
 
 // clang-format off
 constexpr DropStep kDropSteps[] = {
-    // step                  drops            wait  next step
-    {"Delay_BossAddEnemy1",  kOneInTheMiddle, 0.33, "Delay_BossAddEnemy2"},
-    {"Delay_BossAddEnemy2",  kTwoAtTheSides,  0.67, "Delay_BossAddEnemy3"},
-    {"Delay_BossAddEnemy3",  kOneInTheMiddle, 0.33, "Delay_BossAddEnemy4"},
-    {"Delay_BossAddEnemy4",  kTwoAtTheSides,  0.67, "Delay_BossAddEnemy5"},
-    {"Delay_BossAddEnemy5",  kOneInTheMiddle, 0.33, "Delay_BossAddEnemy6"},
-    {"Delay_BossAddEnemy6",  kTwoAtTheSides,  0.67, "Delay_BossAddEnemy7"},
-    {"Delay_BossAddEnemy7",  kOneInTheMiddle, 0.33, "Delay_BossAddEnemy8"},
-    {"Delay_BossAddEnemy8",  kTwoAtTheSides,  0.67, "Delay_BossAddEnemy9"},
-    {"Delay_BossAddEnemy9",  kOneInTheMiddle, 0.33, "Delay_BossAddEnemy10"},
-    {"Delay_BossAddEnemy10", kTwoAtTheSides,  0,    "bossXiXingBegin"},
+    // step                     drops            wait
+    {StepName{"Delay_BossAddEnemy1"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy2"},  kTwoAtTheSides,  0.67},
+    {StepName{"Delay_BossAddEnemy3"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy4"},  kTwoAtTheSides,  0.67},
+    {StepName{"Delay_BossAddEnemy5"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy6"},  kTwoAtTheSides,  0.67},
+    {StepName{"Delay_BossAddEnemy7"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy8"},  kTwoAtTheSides,  0.67},
+    {StepName{"Delay_BossAddEnemy9"},  kOneInTheMiddle, 0.33},
+    {StepName{"Delay_BossAddEnemy10"}, kTwoAtTheSides,  0},
 };
 // clang-format on
 
@@ -65,39 +86,40 @@ void playThenIdle(Pve& pve, Name animation) {
 void walkOn(Pve& pve) { pve.ResumeWalk(kBoss); }
 
 void defineEntrance(StageTable& fight) {
-  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = "BossComeOn"}});
-  defineEntranceBanner(fight, "Delay_1");
-  fight.on("Delay_1", [](Pve& pve) {
+  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = kBossComeOn}});
+  defineEntranceBanner(fight, kEntrance);
+  // His entrance does not ask whether he lives: he cannot be hurt before it.
+  fight.on(kEntrance, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "quantao");
-    pve.RegEventDelayCustom(2.3, "Delay_2");
+    pve.RegEventDelayCustom(2.3, kWalkIn);
   });
-  fight.on("Delay_2", [](Pve& pve) { release(pve, kBoss, 2); });
+  fight.on(kWalkIn, [](Pve& pve) { release(pve, kBoss, 2); });
 }
 
 void defineHaste(StageTable& fight) {
-  whileAlive(fight, kBoss, "bossJiaSu", [](Pve& pve) {
+  whileAlive(fight, kBoss, kHasteStop, [](Pve& pve) {
     pve.PauseWalk(kBoss);
     shout(pve, "宫中美食    皆犒与三军");
     playThenIdle(pve, "skillb");
     pve.PlaySound(kHasteSound);
     castAtBoss(pve, kBoss, kHaste3024);
-    pve.RegEventDelayCustom(1.5, "bossJiaSuMid");
+    pve.RegEventDelayCustom(1.5, kHasteMid);
   });
-  whileAlive(fight, kBoss, "bossJiaSuMid", [](Pve& pve) { pve.RegEventDelayCustom(1, "bossJiaSuEnd"); });
-  whileAlive(fight, kBoss, "bossJiaSuEnd", walkOn);
+  whileAlive(fight, kBoss, kHasteMid, [](Pve& pve) { pve.RegEventDelayCustom(1, kHasteEnd); });
+  whileAlive(fight, kBoss, kHasteEnd, walkOn);
 }
 
 void defineFeast(StageTable& fight) {
-  whileAlive(fight, kBoss, "bossXiXing", [](Pve& pve) {
+  whileAlive(fight, kBoss, kAuraStand, [](Pve& pve) {
     pve.PauseWalk(kBoss);
     playThenIdle(pve, "skilla");
     pve.PlaySound(kCastSound);
-    pve.RegEventDelayCustom(2, "Delay_501");
+    pve.RegEventDelayCustom(2, kFeastSeal);
   });
-  whileAlive(fight, kBoss, "Delay_501", [](Pve& pve) {
+  whileAlive(fight, kBoss, kFeastSeal, [](Pve& pve) {
     pve.PlaySound(kSealSound);
     seal(pve, {1, 2, 3, 4, 5, 6}, 18);
-    pve.RegEventDelayCustom(0, "Delay_BossAddEnemy1");
+    pve.RegEventDelayCustom(0, kDropSteps[0].name);
   });
   // Unguarded, as it is meant to be: if he has fallen, the soldiers land above where he died.
   for (const DropStep& step : kDropSteps) {
@@ -107,37 +129,38 @@ void defineFeast(StageTable& fight) {
         const Point landing = point + offset;
         pve.FlyBallAddEnemyToPath(kFireBallLayout, landing, landing, 230, "", kDroppedSoldier, path, -1);
       }
-      pve.RegEventDelayCustom(step.wait, step.next);
+      const bool last = &step == &kDropSteps[std::size(kDropSteps) - 1];
+      pve.RegEventDelayCustom(step.wait, last ? kFeastAuras : (&step)[1].name);
     });
   }
-  whileAlive(fight, kBoss, "bossXiXingBegin", [](Pve& pve) {
+  whileAlive(fight, kBoss, kFeastAuras, [](Pve& pve) {
     shout(pve, "顺我者昌    逆我者亡");
     playThenIdle(pve, "skille");
     raiseAuras(pve, kBoss, kDrainRadius, 10);
-    pve.RegEventDelayCustom(10, "bossXiXingMid");
+    pve.RegEventDelayCustom(10, kFeastBurst);
   });
-  whileAlive(fight, kBoss, "bossXiXingMid", [](Pve& pve) {
+  whileAlive(fight, kBoss, kFeastBurst, [](Pve& pve) {
     burstAura(pve, kBoss);
     shout(pve, "不愧是      我的好部下");
-    pve.RegEventDelayCustom(2, "bossXiXingEnd");
+    pve.RegEventDelayCustom(2, kAuraStandEnd);
   });
-  whileAlive(fight, kBoss, "bossXiXingEnd", walkOn);
+  whileAlive(fight, kBoss, kAuraStandEnd, walkOn);
 }
 
 void defineEncore(StageTable& fight) {
-  whileAlive(fight, kBoss, "bossEncore", [](Pve& pve) {
+  whileAlive(fight, kBoss, kEncore, [](Pve& pve) {
     pve.PauseWalk(kBoss);
     shout(pve, "我还要更多  更多！！");
     pve.EnemySetAnimation(kBoss, "skille", false);
     pve.EnemyAddAnimation(kBoss, "idle_8", false);  // just once this time, as it is meant to be
     raiseAuras(pve, kBoss, kDrainRadius, 4);
-    pve.RegEventDelayCustom(4, "bossEncoreMid");
+    pve.RegEventDelayCustom(4, kEncoreMid);
   });
-  whileAlive(fight, kBoss, "bossEncoreMid", [](Pve& pve) {
+  whileAlive(fight, kBoss, kEncoreMid, [](Pve& pve) {
     shout(pve, "为何不来助我");
-    pve.RegEventDelayCustom(2, "bossEncoreEnd");
+    pve.RegEventDelayCustom(2, kEncoreEnd);
   });
-  whileAlive(fight, kBoss, "bossEncoreEnd", walkOn);
+  whileAlive(fight, kBoss, kEncoreEnd, walkOn);
 }
 
 void define(StageScript& script) {

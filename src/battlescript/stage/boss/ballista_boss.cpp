@@ -2,6 +2,7 @@
 #include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
+#include "battlescript/stage/kit/steps.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 
 constexpr Name kBoss = "boss1";
 
+constexpr StepName kStories{"Delay_talk"};
+constexpr StepName kWalk{"Bosswalk8"};
+
 void define(StageScript& script) {
   script.table(init_script).on(Enter, [](Pve& pve) {
     addBallista(pve, heavyBallistaAt({575, 802}), 300000);
@@ -19,22 +23,23 @@ void define(StageScript& script) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
-    pve.RegEventDelayCustom(0, "Delay_talk");
+    pve.RegEventDelayCustom(0, kStories);
     pve.PauseWalk(kBoss);
     pve.MakeDestructible(kBoss);
     pve.EnemySetAnimation(kBoss, "idle_4", true);
   });
-  fight.on("Delay_talk", [](Pve& pve) { showStories(pve, {1000000001}); });
+  fight.on(kStories, [](Pve& pve) { showStories(pve, {1000000001}); });
 
   fight.on(onRoundBatchStart, [](Pve& pve, int round, int batch) {
-    if (round == 1 && batch == 25) pve.RegEventDelayCustom(2, "Bosswalk8");
+    if (round == 1 && batch == 25) pve.RegEventDelayCustom(2, kWalk);
   });
-  fight.on("Bosswalk8", [](Pve& pve) {
+  // Unguarded, as it is meant to be: a path and a timer for a dead boss do nothing more.
+  fight.on(kWalk, [](Pve& pve) {
     pve.MoveEnemyByPath(kBoss, 28);
-    pve.RegEventDelayCustom(5, "Delay_jineng1");
+    pve.RegEventDelayCustom(5, kStandingCast);
   });
   defineStandingCast(fight, kBoss);
-  whileAlive(fight, kBoss, "Delay_3", [](Pve& pve) { pve.ResumeWalk(kBoss); });
+  whileAlive(fight, kBoss, kAfterStandingCast, [](Pve& pve) { pve.ResumeWalk(kBoss); });
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <optional>
 
 #include "battlescript/stage/boss/families.hpp"
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
 #include "battlescript/stage/kit/boss_skills.hpp"
+#include "battlescript/stage/kit/seals.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
 #include "battlescript/stage/kit/signs.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
+#include "battlescript/stage/kit/steps.hpp"
+#include "battlescript/stage/kit/wrap_up.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -46,9 +50,11 @@ void defineWalking(StageScript& script) {
 
 struct TimedSeal {
   double seconds = 0;
-  Name step;
+  StepName step{Name{}};
   Slots slots;
 };
+
+constexpr StepName kShout{"shout1"};
 
 struct HeldStage {
   Name id;
@@ -66,11 +72,11 @@ constexpr HeldStage kHeldStages[] = {
      .point = {380, 1025},
      .shout = "需我亲自出马！",
      .log = kEmberLog,
-     .seals = {{25, "skill1", {1, 2, 4, 7}},
-               {65, "skill2", {1, 5, 3, 8}},
-               {105, "skill3", {2, 3, 4, 8}},
-               {145, "skill4", {3, 4, 5, 8}},
-               {185, "skill5", {1, 3, 4, 8}}}},
+     .seals = {{25, StepName{"skill1"}, {1, 2, 4, 7}},
+               {65, StepName{"skill2"}, {1, 5, 3, 8}},
+               {105, StepName{"skill3"}, {2, 3, 4, 8}},
+               {145, StepName{"skill4"}, {3, 4, 5, 8}},
+               {185, StepName{"skill5"}, {1, 3, 4, 8}}}},
 };
 
 void defineHeld(StageScript& script, const HeldStage& stage) {
@@ -87,14 +93,14 @@ void defineHeld(StageScript& script, const HeldStage& stage) {
     pve.RegEventEnemyDie(kBoss);
     pve.PauseWalk(kBoss);
     armSkillA(pve, 16);
-    pve.RegEventDelayCustom(154, "shout1");
+    pve.RegEventDelayCustom(154, kShout);  // before the seals, as it is meant to be
     for (const TimedSeal& timed : stage.seals) pve.RegEventDelayCustom(timed.seconds, timed.step);
     flags = {};
   });
   defineHeldSkillA(fight, kBoss, flags);
-  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = "come_on"}});
+  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = kComeOn}});
   defineLateRelease(fight, kBoss, 1, flags);
-  fight.on("shout1", [&stage](Pve& pve) { pve.ShoutOnMap(stage.shout, stage.point.x, stage.point.y, 4); });
+  fight.on(kShout, [&stage](Pve& pve) { pve.ShoutOnMap(stage.shout, stage.point.x, stage.point.y, 4); });
   for (const TimedSeal& timed : stage.seals) {
     whileAlive(fight, kBoss, timed.step, [&timed](Pve& pve) { sealWithEffect(pve, timed.slots, 7); });
   }
@@ -102,6 +108,10 @@ void defineHeld(StageScript& script, const HeldStage& stage) {
 }
 
 // The banner buffer buffs each of the first four batches where he stands, and follows the fifth under a banner.
+
+constexpr StepName kBuff{"Delay_1"};
+constexpr StepName kBuffHandedOut{"Delay_2"};
+constexpr StepName kWalkOn{"rewalk"};
 
 constexpr int kBannerBuffer = 200180599;
 
@@ -116,24 +126,25 @@ void defineBanner(StageScript& script) {
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    pve.RegEventDelayCustom(10, "Delay_1");
+    pve.RegEventDelayCustom(10, kBuff);
   });
-  defineBatchSteps(fight, {{.batch = 2, .seconds = 10, .step = "Delay_1"},
-                           {.batch = 3, .seconds = 10, .step = "Delay_1"},
-                           {.batch = 4, .seconds = 10, .step = "Delay_1"},
-                           {.batch = 5, .seconds = 5, .step = "BossComeOn"}});
-  whileAlive(fight, kBoss, "Delay_1", [](Pve& pve) {
+  defineBatchSteps(fight, {{.batch = 2, .seconds = 10, .step = kBuff},
+                           {.batch = 3, .seconds = 10, .step = kBuff},
+                           {.batch = 4, .seconds = 10, .step = kBuff},
+                           {.batch = 5, .seconds = 5, .step = kBossComeOn}});
+  whileAlive(fight, kBoss, kBuff, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.6, "Delay_2");
+    pve.RegEventDelayCustom(1.6, kBuffHandedOut);
   });
-  fight.on("Delay_2", [](Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); });
-  defineEntranceBanner(fight, "come_on");
-  fight.on("come_on", [](Pve& pve) {
+  // Unguarded, as it is meant to be: on a dead boss the buff does nothing. He cannot be hurt before his walk.
+  fight.on(kBuffHandedOut, [](Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); });
+  defineEntranceBanner(fight, kComeOn);
+  fight.on(kComeOn, [](Pve& pve) {
     release(pve, kBoss, 2);
     pve.Shout(kBoss, kCallToSurrender, 35, -40);
-    pve.RegEventDelayCustom(1, "rewalk");
+    pve.RegEventDelayCustom(1, kWalkOn);
   });
-  fight.on("rewalk", [](Pve& pve) { pve.ResumeWalk(kBoss); });
+  fight.on(kWalkOn, [](Pve& pve) { pve.ResumeWalk(kBoss); });
   defineWrapUp(fight, WrapUp::ClearField);
 }
 

@@ -1,8 +1,12 @@
 #include "battlescript/stage/boss/families.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
 #include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
+#include "battlescript/stage/kit/seals.hpp"
 #include "battlescript/stage/kit/second_life.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
+#include "battlescript/stage/kit/steps.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -15,8 +19,19 @@ constexpr Name kStages[] = {"3906b3df", "59d381a4", "ca9e110f"};
 constexpr Name kBoss = "boss1";
 constexpr int kBossType = 359991;
 
+// His stops at his three heights, each a wind-up and, 0.8 s later, the seal.
+constexpr StepName kLowSeal{"delay_freezeTower3"};
+constexpr StepName kMiddleSeal{"delay_freezeTower2"};
+constexpr StepName kHighSeal{"delay_freezeTower1"};
+constexpr StepName kHighSealHit{"delay_rwalk1"};
+constexpr StepName kMiddleSealHit{"delay_rwalk2"};
+constexpr StepName kLowSealHit{"delay_rwalk3"};
+// After his rebirth: the ripple, and the towers' ranges shown again once it is over.
+constexpr StepName kRipple{"Delay_1"};
+constexpr StepName kShowRanges{"ShowTowerAttRange"};
+
 // In the order in which they are armed. He meets them from the last to the first.
-constexpr LineSteps kSealLines{{400, "delay_freezeTower3"}, {600, "delay_freezeTower2"}, {800, "delay_freezeTower1"}};
+constexpr LineSteps kSealLines{{400, kLowSeal}, {600, kMiddleSeal}, {800, kHighSeal}};
 
 void defineEntry(StageTable& entry) {
   entry.on(Enter, [](Pve& pve) {
@@ -31,7 +46,7 @@ void defineEntry(StageTable& entry) {
   });
 }
 
-void defineSeal(StageTable& fight, Name windUp, Name cast, const Slots& slots) {
+void defineSeal(StageTable& fight, StepName windUp, StepName cast, const Slots& slots) {
   fight.on(windUp, [cast](Pve& pve) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "skill");
@@ -52,9 +67,9 @@ void defineFirstLife(StageTable& fight) {
   });
 
   defineLineSteps(fight, kSealLines);
-  defineSeal(fight, "delay_freezeTower1", "delay_rwalk1", {1, 2});
-  defineSeal(fight, "delay_freezeTower2", "delay_rwalk2", {1, 2});
-  defineSeal(fight, "delay_freezeTower3", "delay_rwalk3", {1, 3, 4});
+  defineSeal(fight, kHighSeal, kHighSealHit, {1, 2});
+  defineSeal(fight, kMiddleSeal, kMiddleSealHit, {1, 2});
+  defineSeal(fight, kLowSeal, kLowSealHit, {1, 3, 4});
 
   defineLastHealthSlowDown(fight, kBoss, Roar::BeforeAction);
 
@@ -70,14 +85,14 @@ void defineFirstLife(StageTable& fight) {
 
 // The heights that he has yet to reach seal nothing now, and nothing answers his second death.
 void defineSecondLife(StageTable& reborn) {
-  reborn.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0.1, "Delay_1"); });
-  reborn.on("Delay_1", [](Pve& pve) {
+  reborn.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0.1, kRipple); });
+  reborn.on(kRipple, [](Pve& pve) {
     ripple(pve);
-    pve.RegEventDelayCustom(kRippleSeconds, "ShowTowerAttRange");
+    pve.RegEventDelayCustom(kRippleSeconds, kShowRanges);
     pve.setCanShowTowerAttRange(false);
     pve.RegEventEnemyDie(kBoss);
   });
-  reborn.on("ShowTowerAttRange", [](Pve& pve) { pve.setCanShowTowerAttRange(true); });
+  reborn.on(kShowRanges, [](Pve& pve) { pve.setCanShowTowerAttRange(true); });
 }
 
 void define(StageScript& script) {

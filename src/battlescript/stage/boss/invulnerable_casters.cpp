@@ -3,9 +3,12 @@
 #include <optional>
 
 #include "battlescript/stage/boss/families.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
 #include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
+#include "battlescript/stage/kit/seals.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -17,11 +20,18 @@ constexpr Name kBoss = "zj";
 // The haste caster shouts and casts three times. The fight ends when everyone else is dead.
 
 struct HasteSteps {
-  Name shout;
-  Name cast;
+  StepName shout;
+  StepName cast;  ///< 1.2 s after the shout
 };
 
-constexpr HasteSteps kHasteSteps[] = {{"Delay_3", "Delay_3a"}, {"Delay_4", "Delay_4a"}, {"Delay_5", "Delay_5a"}};
+// clang-format off
+constexpr HasteSteps kHasteSteps[] = {
+    // shout               cast
+    {StepName{"Delay_3"}, StepName{"Delay_3a"}},
+    {StepName{"Delay_4"}, StepName{"Delay_4a"}},
+    {StepName{"Delay_5"}, StepName{"Delay_5a"}},
+};
+// clang-format on
 
 struct HasteStage {
   Name id;
@@ -36,14 +46,16 @@ constexpr HasteStage kHasteStages[] = {
     {.id = "e9e1fec4", .skillId = kHaste3024, .shoutsAt = {15, 35, 55}, .openingStories = {90951001, 90951004}},
 };
 
+constexpr StepName kOpeningStories{"Delay_1a"};
+
 // The stories show on every play, and nothing waits for their end.
 void defineOpening(StageScript& script, const StoryList& stories) {
   StageTable& construction = script.table(State_Construct);
   construction.on(Enter, [](Pve& pve) {
     pve.SetTouchEnable(false);
-    pve.RegEventDelayCustom(0, "Delay_1a");
+    pve.RegEventDelayCustom(0, kOpeningStories);
   });
-  construction.on("Delay_1a", [stories](Pve& pve) {
+  construction.on(kOpeningStories, [stories](Pve& pve) {
     pve.SetTouchEnable(true);
     showStories(pve, stories);
   });
@@ -105,25 +117,25 @@ void leave(Pve& pve) {
 
 struct Speech {
   double at;
-  Name step;
+  StepName step;
   Name action;
   std::optional<int> sound;
   double deedAfter;
-  Name deedStep;
+  StepName deedStep;
   void (*deed)(Pve&);
   Name text;
 };
 
 // clang-format off
 constexpr Speech kSpeeches[] = {
-    // at step       action    sound             deed: after, step, what       text
-    { 20, "Delay_3", "skill1", kGreatSkillSound, 0.3, "delay_rwalk1", rally,   "大秦将士，所向无前！"},
-    { 40, "Delay_4", "skill1", kGreatSkillSound, 0.3, "delay_rwalk2", rally,   "跑起来，我的臣民！！"},
-    { 60, "Delay_5", "skill2", kGreatSkillSound, 1.2, "delay_rwalk3", shelter, "寡人神威，庇护臣民！"},
-    { 80, "Delay_6", "skill2", kGreatSkillSound, 1.2, "delay_rwalk4", shelter, "寡人神威，庇护臣民！"},
-    {110, "Delay_9", {},       std::nullopt,     0.1, "delay_rwalk7", taunt,   "哦，有点意思！"},
-    {120, "Delay_7", "skill3", kGreatSkillSound, 1.8, "delay_rwalk5", sealAll, "犯我大秦，必死无疑！"},
-    {142, "Delay_8", {},       kGreatSkillSound, 0.1, "delay_rwalk6", leave,   "对付汝等，吾民足矣！"},
+    // at step                 action    sound             deed: after, step,              what     text
+    { 20, StepName{"Delay_3"}, "skill1", kGreatSkillSound, 0.3, StepName{"delay_rwalk1"}, rally,   "大秦将士，所向无前！"},
+    { 40, StepName{"Delay_4"}, "skill1", kGreatSkillSound, 0.3, StepName{"delay_rwalk2"}, rally,   "跑起来，我的臣民！！"},
+    { 60, StepName{"Delay_5"}, "skill2", kGreatSkillSound, 1.2, StepName{"delay_rwalk3"}, shelter, "寡人神威，庇护臣民！"},
+    { 80, StepName{"Delay_6"}, "skill2", kGreatSkillSound, 1.2, StepName{"delay_rwalk4"}, shelter, "寡人神威，庇护臣民！"},
+    {110, StepName{"Delay_9"}, {},       std::nullopt,     0.1, StepName{"delay_rwalk7"}, taunt,   "哦，有点意思！"},
+    {120, StepName{"Delay_7"}, "skill3", kGreatSkillSound, 1.8, StepName{"delay_rwalk5"}, sealAll, "犯我大秦，必死无疑！"},
+    {142, StepName{"Delay_8"}, {},       kGreatSkillSound, 0.1, StepName{"delay_rwalk6"}, leave,   "对付汝等，吾民足矣！"},
 };
 // clang-format on
 

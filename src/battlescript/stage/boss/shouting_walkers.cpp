@@ -6,15 +6,26 @@
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
 #include "battlescript/stage/kit/signs.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
+#include "battlescript/stage/kit/steps.hpp"
 
 namespace battlescript::stage {
 namespace {
 
 // Bosses who only walk and shout. Each comes onto the map after the banner, stops once or twice for a shout, and can
-// be hurt once his first stop is over. A stop that finds him dead ends his timetable; nothing else answers his death.
+// be hurt once his first stop is over. A stop that finds him dead ends his timetable; the steps that walk him on do not
+// ask, as they are meant not to, and nothing else answers his death.
 
 constexpr Name kBoss = "boss";
 constexpr Name kGeneral = "dj";
+
+// The steps of a timetable, in its order. The bridge general stands before he shouts, and so has one more.
+constexpr StepName kCreate{"Delay_1"};
+constexpr StepName kFirstStop{"Delay_2"};
+constexpr StepName kFirstWalkOn{"Delay_3"};
+constexpr StepName kSecondStop{"Delay_4"};
+constexpr StepName kAfterSecondStop{"Delay_5"};
+constexpr StepName kLastWalkOn{"Delay_6"};
 
 struct Walker {
   Name id;
@@ -28,20 +39,20 @@ struct Entrance {
   double createdAt;
   Point point;
   int path;
-  double walksFor;  ///< from his load to his first stop, "Delay_2"
+  double walksFor;  ///< from his load to his first stop, `kFirstStop`
 };
 
 void armEntrance(Pve& pve, const Entrance& entrance) {
   armTimedBanner(pve, entrance.bannerAt);
-  pve.RegEventDelayCustom(entrance.createdAt, "Delay_1");
+  pve.RegEventDelayCustom(entrance.createdAt, kCreate);
 }
 
 void defineEntrance(StageTable& fight, int npcId, const Entrance& entrance) {
   defineTimedBanner(fight, entrance.bannerLayer);
-  fight.on("Delay_1", [npcId, entrance](Pve& pve) { createBoss(pve, npcId, entrance.boss, entrance.point); });
+  fight.on(kCreate, [npcId, entrance](Pve& pve) { createBoss(pve, npcId, entrance.boss, entrance.point); });
   onLoaded(fight, entrance.boss, [entrance](Pve& pve) {
     pve.MoveEnemyByPath(entrance.boss, entrance.path);
-    pve.RegEventDelayCustom(entrance.walksFor, "Delay_2");
+    pve.RegEventDelayCustom(entrance.walksFor, kFirstStop);
   });
 }
 
@@ -56,27 +67,27 @@ StageTable& defineFight(StageScript& script, int npcId, const Entrance& entrance
 struct FirstStop {
   MapShout shout;
   double standsFor = 1.5;
-  std::optional<double> walksOnFor;  ///< to his second stop, "Delay_4"
+  std::optional<double> walksOnFor;  ///< to his second stop, `kSecondStop`
 };
 
 void defineFirstStop(StageTable& fight, Name boss, const FirstStop& stop) {
-  whileAlive(fight, boss, "Delay_2", [boss, stop](Pve& pve) {
-    stopAndShout(pve, boss, stop.shout);
-    pve.RegEventDelayCustom(stop.standsFor, "Delay_3");
+  whileAlive(fight, boss, kFirstStop, [boss, stop](Pve& pve) {
+    aimStopAndShout(pve, boss, stop.shout);
+    pve.RegEventDelayCustom(stop.standsFor, kFirstWalkOn);
   });
-  fight.on("Delay_3", [boss, stop](Pve& pve) {
+  fight.on(kFirstWalkOn, [boss, stop](Pve& pve) {
     pve.ResumeWalk(boss);
     pve.MakeDestructible(boss);
-    if (stop.walksOnFor) pve.RegEventDelayCustom(*stop.walksOnFor, "Delay_4");
+    if (stop.walksOnFor) pve.RegEventDelayCustom(*stop.walksOnFor, kSecondStop);
   });
 }
 
 void defineSecondStop(StageTable& fight, Name boss, const MapShout& shout) {
-  whileAlive(fight, boss, "Delay_4", [boss, shout](Pve& pve) {
-    stopAndShout(pve, boss, shout);
-    pve.RegEventDelayCustom(1, "Delay_5");
+  whileAlive(fight, boss, kSecondStop, [boss, shout](Pve& pve) {
+    aimStopAndShout(pve, boss, shout);
+    pve.RegEventDelayCustom(1, kAfterSecondStop);
   });
-  fight.on("Delay_5", [boss](Pve& pve) { pve.ResumeWalk(boss); });
+  fight.on(kAfterSecondStop, [boss](Pve& pve) { pve.ResumeWalk(boss); });
 }
 
 // The witch doctor, who is previewed only when the fight starts.
@@ -108,12 +119,12 @@ void defineVanguard(StageScript& script, const Walker& stage) {
   StageTable& fight =
       defineFight(script, stage.npcId,
                   {.boss = kBoss, .bannerAt = 30, .createdAt = 34, .point = {240, 1080}, .path = 1, .walksFor = 8.5});
-  whileAlive(fight, kBoss, "Delay_2", [](Pve& pve) {
-    stopAndShout(pve, kBoss, {"我来顶住，大家冲！"});
+  whileAlive(fight, kBoss, kFirstStop, [](Pve& pve) {
+    aimStopAndShout(pve, kBoss, {"我来顶住，大家冲！"});
     pve.MakeDestructible(kBoss);
-    pve.RegEventDelayCustom(1.5, "Delay_3");
+    pve.RegEventDelayCustom(1.5, kFirstWalkOn);
   });
-  fight.on("Delay_3", [](Pve& pve) { pve.ResumeWalk(kBoss); });
+  fight.on(kFirstWalkOn, [](Pve& pve) { pve.ResumeWalk(kBoss); });
 }
 
 // The sorcerer on the lava.
@@ -163,15 +174,16 @@ void defineBridgeGeneral(StageScript& script, const Walker& stage) {
       defineFight(script, stage.npcId,
                   {.boss = kGeneral, .bannerAt = 52, .createdAt = 56, .point = {325, 910}, .path = 1, .walksFor = 1.5});
   defineFirstStop(fight, kGeneral, {.shout = {"众将听令，给我冲！", {0, 100}}, .standsFor = 1, .walksOnFor = 15});
-  fight.on("Delay_4", [](Pve& pve) {
+  // His second stop asks only when he shouts, as it is meant to.
+  fight.on(kSecondStop, [](Pve& pve) {
     pve.PauseWalk(kGeneral);
-    pve.RegEventDelayCustom(2, "Delay_5");
+    pve.RegEventDelayCustom(2, kAfterSecondStop);
   });
-  whileAlive(fight, kGeneral, "Delay_5", [](Pve& pve) {
+  whileAlive(fight, kGeneral, kAfterSecondStop, [](Pve& pve) {
     shoutAtBoss(pve, kGeneral, {"后退者斩！", {0, 100}});
-    pve.RegEventDelayCustom(2, "Delay_6");
+    pve.RegEventDelayCustom(2, kLastWalkOn);
   });
-  fight.on("Delay_6", [](Pve& pve) { pve.ResumeWalk(kGeneral); });
+  fight.on(kLastWalkOn, [](Pve& pve) { pve.ResumeWalk(kGeneral); });
   defineGatedEnd(script);
 }
 

@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 #include "battlescript/stage/boss/families.hpp"
 #include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
+#include "battlescript/stage/kit/seals.hpp"
 #include "battlescript/stage/kit/signs.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
+#include "battlescript/stage/kit/steps.hpp"
+#include "battlescript/stage/kit/wrap_up.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -22,45 +30,29 @@ void defineEntry(StageScript& script, int npcId, Point point, const ShortList<Ov
   onLoaded(entry, kBoss, [npcId](Pve& pve) { holdAndPreview(pve, kBoss, npcId); });
 }
 
-// The five-skill caster: four casts of the shelter, each followed up with a blessing 10 s later, and a seal.
+// The five-skill caster: four shelters (3016), each followed by a blessing (3032) 10 s later, then a seal of four
+// towers, and a walk. A stage times each of these by the clock or by a batch.
 
-constexpr Name kSkill1 = "boss_skill1";
-constexpr Name kSkill2 = "boss_skill2";
-constexpr Name kSkill3 = "boss_skill3";
-constexpr Name kSkill4 = "boss_skill4";
-constexpr Name kSeal = "boss_skill5";
-constexpr Name kWalk = "bosswalk";
+constexpr StepName kShelterSteps[] = {StepName{"boss_skill1"}, StepName{"boss_skill2"}, StepName{"boss_skill3"},
+                                      StepName{"boss_skill4"}};
+constexpr StepName kSeal{"boss_skill5"};
+constexpr StepName kWalk{"bosswalk"};
 
-enum class Cast { Always, IfAlive };
+// The blessing steps that the shelters arm.
+constexpr StepName kBless1{"Delay_1"};
+constexpr StepName kBless2{"Delay_2"};
+constexpr StepName kBless3{"Delay_3"};
+constexpr StepName kBless4{"Delay_4"};
 
-struct Skill {
-  Name step;
-  Name followUp;
-  Cast when = Cast::Always;
+/// When a step comes: `{0, s}` is s seconds into the fight, `{b, s}` s seconds after batch b has started.
+struct When {
+  int batch = 0;
+  double seconds = 0;
 };
 
-struct Manner {
-  Name action;  ///< with his casts and his seal
-  Name followUpAction;
-  Skill skills[4];
-  bool walksAfterBanner = false;
-};
-
-constexpr Manner kUsualManner{
-    .action = "skillb",
-    .followUpAction = "skilla",
-    .skills = {{kSkill1, "Delay_2"}, {kSkill2, "Delay_2"}, {kSkill3, "Delay_3"}, {kSkill4, "Delay_4"}},
-};
-
-constexpr Manner kHeraldedManner{
-    .action = "skillA_2",
-    .followUpAction = "skillA_2",
-    .skills = {{kSkill1, "Delay_1", Cast::IfAlive},
-               {kSkill2, "Delay_2", Cast::IfAlive},
-               {kSkill3, "Delay_3"},
-               {kSkill4, "Delay_4"}},
-    .walksAfterBanner = true,
-};
+/// How he acts. Usual: "skillb" with each shelter and "skilla" with each blessing, and no cast asks whether he lives.
+/// Heralded: "skillA_2" with all of them, his first two shelters ask first, and the banner comes before his walk.
+enum class Manner { Usual, Heralded };
 
 struct FiveSkillStage {
   Name id;
@@ -68,41 +60,26 @@ struct FiveSkillStage {
   Point point;
   int path;
   double sealSeconds;
-  TimedSteps byClock;  ///< seconds into the fight
-  BatchSteps byBatch;  ///< a batch, and seconds after its start
-  Manner manner = kUsualManner;
+  When shelters[std::size(kShelterSteps)];
+  When seal;
+  When walk;  ///< in the heralded manner, the banner's step
+  Manner manner = Manner::Usual;
   Name sealCry;
   Name walkCry;
 };
 
 // clang-format off
 constexpr FiveSkillStage kFiveSkillStages[] = {
-    {.id = "1d87022f", .npcId = 200080515, .point = {320, 1020}, .path = 5, .sealSeconds = 12,
-     .byClock = {{190, kWalk}, { 8, kSkill1}, {46, kSkill2}, {102, kSkill3}, {140, kSkill4}, {198, kSeal}}},
-
-    {.id = "432d635f", .npcId = 200090511, .point = {320, 960}, .path = 2, .sealSeconds = 8,
-     .byClock = {{190, kWalk}, {12, kSkill1}, {55, kSkill2}, {105, kSkill3}, {145, kSkill4}, {200, kSeal}}},
-
-    {.id = "738a694e", .npcId = 200100513, .point = {320, 960}, .path = 2, .sealSeconds = 8,
-     .byClock = {{225, kWalk}, {12, kSkill1}, {58, kSkill2}, {115, kSkill3}, {164, kSkill4}, {218, kSeal}}},
-
-    {.id = "d39ad982", .npcId = 200140511, .point = {320, 960}, .path = 2, .sealSeconds = 8,
-     .byClock = {{12, kSkill1}, {55, kSkill2}, {105, kSkill3}, {145, kSkill4}, {200, kSeal}},
-     .byBatch = {{5, 25, kWalk}}},
-
-    {.id = "2ccd8d8f", .npcId = 200170513, .point = {340, 1025}, .path = 2, .sealSeconds = 8,
-     .byClock = {{12, kSkill1}},
-     .byBatch = {{2, 12, kSkill2}, {3, 13, kSkill3}, {4, 15, kSkill4}, {5, 10, kSeal}, {5, 30, kWalk}}},
-
-    {.id = "215d20bb", .npcId = 200200513, .point = {320, 960}, .path = 2, .sealSeconds = 8,
-     .byClock = {{12, kSkill1}},
-     .byBatch = {{2, 12, kSkill2}, {3, 13, kSkill3}, {4, 15, kSkill4}, {5, 10, kSeal}, {5, 30, kWalk}},
-     .sealCry = "破其先锋，折敌锋锐！", .walkCry = "狭路相逢，勇者当前！"},
-
-    {.id = "72221ba2", .npcId = 200210513, .point = {330, 960}, .path = 8, .sealSeconds = 8,
-     .byClock = {{12, kSkill1}},
-     .byBatch = {{2,  6, kSkill2}, {3, 10, kSkill3}, {4, 10, kSkill4}, {5, 10, kSeal}, {5, 20, kBossComeOn}},
-     .manner = kHeraldedManner},
+    // id        npc        point        path seal for  shelters 1 to 4                          seal      walk
+    {"1d87022f", 200080515, {320, 1020}, 5,   12,      {{0,  8}, {0, 46}, {0, 102}, {0, 140}},   {0, 198}, {0, 190}},
+    {"432d635f", 200090511, {320,  960}, 2,    8,      {{0, 12}, {0, 55}, {0, 105}, {0, 145}},   {0, 200}, {0, 190}},
+    {"738a694e", 200100513, {320,  960}, 2,    8,      {{0, 12}, {0, 58}, {0, 115}, {0, 164}},   {0, 218}, {0, 225}},
+    {"d39ad982", 200140511, {320,  960}, 2,    8,      {{0, 12}, {0, 55}, {0, 105}, {0, 145}},   {0, 200}, {5,  25}},
+    {"2ccd8d8f", 200170513, {340, 1025}, 2,    8,      {{0, 12}, {2, 12}, {3,  13}, {4,  15}},   {5,  10}, {5,  30}},
+    {"215d20bb", 200200513, {320,  960}, 2,    8,      {{0, 12}, {2, 12}, {3,  13}, {4,  15}},   {5,  10}, {5,  30},
+     Manner::Usual, "破其先锋，折敌锋锐！", "狭路相逢，勇者当前！"},
+    {"72221ba2", 200210513, {330,  960}, 8,    8,      {{0, 12}, {2,  6}, {3,  10}, {4,  10}},   {5,  10}, {5,  20},
+     Manner::Heralded},
 };
 // clang-format on
 
@@ -110,36 +87,75 @@ void shoutIfAny(Pve& pve, Name cry) {
   if (!cry.empty()) pve.Shout(kBoss, cry, 0, -80);
 }
 
-void defineSkills(StageTable& fight, const Manner& manner) {
-  Name lastFollowUp;
-  for (const Skill& skill : manner.skills) {
-    fight.on(skill.step, [&manner, &skill](Pve& pve) {
-      if (skill.when == Cast::IfAlive && !pve.isEnemyAlive(kBoss)) return;
-      actAimAndCast(pve, kBoss, manner.action, kShelter3016);
-      pve.RegEventDelayCustom(10, skill.followUp);
-    });
-    if (skill.followUp == lastFollowUp) continue;  // two skills may share one
-    fight.on(skill.followUp,
-             [&manner](Pve& pve) { actAndCastFromBoss(pve, kBoss, manner.followUpAction, kBlessing3032); });
-    lastFollowUp = skill.followUp;
-  }
+/// A shelter at his point, and its blessing's step 10 s later.
+auto shelter(Name action, StepName blessing) {
+  return [action, blessing](Pve& pve) {
+    actAimAndCast(pve, kBoss, action, kShelter3016);
+    pve.RegEventDelayCustom(10, blessing);
+  };
+}
+
+auto bless(Name action) {
+  return [action](Pve& pve) { actAndCastFromBoss(pve, kBoss, action, kBlessing3032); };
+}
+
+void defineUsualCasts(StageTable& fight) {
+  // The first two shelters share one blessing step, as they are meant to.
+  fight.on(kShelterSteps[0], shelter("skillb", kBless2));
+  fight.on(kShelterSteps[1], shelter("skillb", kBless2));
+  fight.on(kShelterSteps[2], shelter("skillb", kBless3));
+  fight.on(kShelterSteps[3], shelter("skillb", kBless4));
+  for (const StepName step : {kBless2, kBless3, kBless4}) fight.on(step, bless("skilla"));
+}
+
+void defineHeraldedCasts(StageTable& fight) {
+  whileAlive(fight, kBoss, kShelterSteps[0], shelter("skillA_2", kBless1));
+  whileAlive(fight, kBoss, kShelterSteps[1], shelter("skillA_2", kBless2));
+  fight.on(kShelterSteps[2], shelter("skillA_2", kBless3));
+  fight.on(kShelterSteps[3], shelter("skillA_2", kBless4));
+  for (const StepName step : {kBless1, kBless2, kBless3, kBless4}) fight.on(step, bless("skillA_2"));
+}
+
+void armIf(Pve& pve, int batch, When when, StepName step) {
+  if (when.batch == batch) pve.RegEventDelayCustom(when.seconds, step);
+}
+
+bool timesByBatch(const FiveSkillStage& stage) {
+  return stage.walk.batch != 0 || stage.seal.batch != 0 ||
+         std::ranges::any_of(stage.shelters, [](When when) { return when.batch != 0; });
 }
 
 void defineFiveSkills(StageScript& script, const FiveSkillStage& stage) {
+  const bool heralded = stage.manner == Manner::Heralded;
+  const StepName walk = heralded ? kBossComeOn : kWalk;
   defineEntry(script, stage.npcId, stage.point);
 
   StageTable& fight = script.table(State_Begin);
-  fight.on(Enter, [&stage](Pve& pve) {
+  // By the clock his walk is armed before his casts, and by a batch after them, as it is meant to be.
+  fight.on(Enter, [&stage, walk](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    armSteps(pve, stage.byClock);
+    armIf(pve, 0, stage.walk, walk);
+    for (std::size_t i = 0; i < std::size(kShelterSteps); ++i) armIf(pve, 0, stage.shelters[i], kShelterSteps[i]);
+    armIf(pve, 0, stage.seal, kSeal);
   });
-  defineBatchSteps(fight, stage.byBatch);
-  defineSkills(fight, stage.manner);
-  whileAlive(fight, kBoss, kSeal, [&stage](Pve& pve) {
+  if (timesByBatch(stage)) {
+    fight.on(onRoundBatchStart, [&stage, walk](Pve& pve, int /*round*/, int batch) {
+      for (std::size_t i = 0; i < std::size(kShelterSteps); ++i) armIf(pve, batch, stage.shelters[i], kShelterSteps[i]);
+      armIf(pve, batch, stage.seal, kSeal);
+      armIf(pve, batch, stage.walk, walk);
+    });
+  }
+
+  if (heralded) {
+    defineHeraldedCasts(fight);
+  } else {
+    defineUsualCasts(fight);
+  }
+  whileAlive(fight, kBoss, kSeal, [&stage, heralded](Pve& pve) {
     shoutIfAny(pve, stage.sealCry);
-    castSeal(pve, kBoss, stage.manner.action, kCastersSlots, stage.sealSeconds);
+    castSeal(pve, kBoss, heralded ? "skillA_2" : "skillb", kCastersSlots, stage.sealSeconds);
   });
-  if (stage.manner.walksAfterBanner) defineEntranceBanner(fight, kWalk);
+  if (heralded) defineEntranceBanner(fight, kWalk);
   fight.on(kWalk, [&stage](Pve& pve) {
     shoutIfAny(pve, stage.walkCry);
     release(pve, kBoss, stage.path);
@@ -150,89 +166,107 @@ void defineFiveSkills(StageScript& script, const FiveSkillStage& stage) {
 // The caster in the rain, whose two skills take turns for as long as the stage runs.
 
 void defineAlternating(StageScript& script) {
+  // Each step arms the next, and from the first shelter on the two skills take turns every 45 s. His walk arms his
+  // seal, the only step that asks whether he lives.
+  static constexpr StepName kWindUp{"Delay_1"};
+  static constexpr StepName kCastFirstBlessing{"Delay_2"};
+  static constexpr StepName kCastShelter{"Delay_3"};
+  static constexpr StepName kCastBlessing{"Delay_4"};
+  static constexpr StepName kCastShelterAgain{"Delay_5"};
+  static constexpr StepName kCastBlessingAgain{"Delay_6"};
+  static constexpr StepName kSealOnHisWay{"Delay_7"};
   defineEntry(script, 200070512, {320, 1040}, {kRain, kClouds});
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    pve.RegEventDelayCustom(200, kWalk);
-    pve.RegEventDelayCustom(15, "Delay_1");
+    pve.RegEventDelayCustom(200, kWalk);  // armed first, as it is meant to be
+    pve.RegEventDelayCustom(15, kWindUp);
   });
-  fight.on("Delay_1", [](Pve& pve) {
+  fight.on(kWindUp, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skill_2");
-    pve.RegEventDelayCustom(0.5, "Delay_2");
+    pve.RegEventDelayCustom(0.5, kCastFirstBlessing);
   });
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kCastFirstBlessing, [](Pve& pve) {
     castAtBoss(pve, kBoss, kBlessing3032);
-    pve.RegEventDelayCustom(40, "Delay_3");
+    pve.RegEventDelayCustom(40, kCastShelter);
   });
-  fight.on("Delay_3", [](Pve& pve) {
+  fight.on(kCastShelter, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skill_1", kShelter3016);
-    pve.RegEventDelayCustom(45, "Delay_4");
+    pve.RegEventDelayCustom(45, kCastBlessing);
   });
-  for (const Name step : {"Delay_4", "Delay_6"}) {
+  for (const StepName step : {kCastBlessing, kCastBlessingAgain}) {
     fight.on(step, [](Pve& pve) {
       actAimAndCast(pve, kBoss, "skill_2", kBlessing3032);
-      pve.RegEventDelayCustom(45, "Delay_5");
+      pve.RegEventDelayCustom(45, kCastShelterAgain);
     });
   }
-  fight.on("Delay_5", [](Pve& pve) {
+  fight.on(kCastShelterAgain, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skill_1", kShelter3016);
-    pve.RegEventDelayCustom(45, "Delay_6");
+    pve.RegEventDelayCustom(45, kCastBlessingAgain);
   });
 
   fight.on(kWalk, [](Pve& pve) {
     release(pve, kBoss, 2);
-    pve.RegEventDelayCustom(10, "Delay_7");
+    pve.RegEventDelayCustom(10, kSealOnHisWay);
   });
-  whileAlive(fight, kBoss, "Delay_7", [](Pve& pve) { castSeal(pve, kBoss, "skill_1", kCastersSlots, 5); });
+  whileAlive(fight, kBoss, kSealOnHisWay, [](Pve& pve) { castSeal(pve, kBoss, "skill_1", kCastersSlots, 5); });
   defineWrapUp(fight, WrapUp::ClearLater);
 }
 
 // The caster with a chain of three skills, who seals five towers at two heights of his walk.
 
 void defineSkillChain(StageScript& script) {
+  // Each step arms the next, and his walk arms his shelter once more. None asks whether he lives.
+  static constexpr StepName kWindUp{"Delay_1"};
+  static constexpr StepName kCastOpening{"Delay_2"};
+  static constexpr StepName kCastOpeningAgain{"Delay_3"};
+  static constexpr StepName kCastBlessing{"Delay_4"};
+  static constexpr StepName kCastShelter{"Delay_5"};
+  static constexpr StepName kCastLastShelter{"Delay_6"};
+  static constexpr StepName kHighSeal{"fengyin1"};
+  static constexpr StepName kLowSeal{"fengyin2"};
   constexpr int kOpeningSkill = 3012;
-  static constexpr LineSteps kSealLines{{850, "fengyin1"}, {600, "fengyin2"}};
+  static constexpr LineSteps kSealLines{{850, kHighSeal}, {600, kLowSeal}};
   defineEntry(script, 200060513, {320, 1020});
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
     armLines(pve, kBoss, kSealLines);
-    pve.RegEventDelayCustom(190, kWalk);
-    pve.RegEventDelayCustom(16, "Delay_1");
+    pve.RegEventDelayCustom(190, kWalk);  // armed first, as it is meant to be
+    pve.RegEventDelayCustom(16, kWindUp);
   });
-  fight.on("Delay_1", [](Pve& pve) {
+  fight.on(kWindUp, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skillc");
-    pve.RegEventDelayCustom(0.5, "Delay_2");
+    pve.RegEventDelayCustom(0.5, kCastOpening);
   });
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kCastOpening, [](Pve& pve) {
     castAtBoss(pve, kBoss, kOpeningSkill);
-    pve.RegEventDelayCustom(35, "Delay_3");
+    pve.RegEventDelayCustom(35, kCastOpeningAgain);
   });
-  fight.on("Delay_3", [](Pve& pve) {
+  fight.on(kCastOpeningAgain, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skilla", kOpeningSkill);
-    pve.RegEventDelayCustom(40, "Delay_4");
+    pve.RegEventDelayCustom(40, kCastBlessing);
   });
-  fight.on("Delay_4", [](Pve& pve) {
+  fight.on(kCastBlessing, [](Pve& pve) {
     actAimAndCast(pve, kBoss, "skillb", kBlessing3032);
-    pve.RegEventDelayCustom(45, "Delay_5");
+    pve.RegEventDelayCustom(45, kCastShelter);
   });
-  fight.on("Delay_5", [](Pve& pve) {
+  fight.on(kCastShelter, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016);
-    pve.RegEventDelayCustom(50, "Delay_6");
+    pve.RegEventDelayCustom(50, kCastLastShelter);
   });
-  fight.on("Delay_6", [](Pve& pve) { actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016); });
+  fight.on(kCastLastShelter, [](Pve& pve) { actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016); });
 
   // On his way he goes through the last two steps once more.
   fight.on(kWalk, [](Pve& pve) {
     release(pve, kBoss, 2);
-    pve.RegEventDelayCustom(10, "Delay_5");
+    pve.RegEventDelayCustom(10, kCastShelter);
   });
   defineLineSteps(fight, kSealLines);
-  fight.on("fengyin1", [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 2); });
-  fight.on("fengyin2", [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 4); });
+  fight.on(kHighSeal, [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 2); });
+  fight.on(kLowSeal, [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 4); });
   defineWrapUp(fight, WrapUp::ClearLater);
 
   defineEndAtOnce(script);

@@ -1,10 +1,16 @@
 #include <optional>
 
 #include "battlescript/stage/boss/families.hpp"
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
+#include "battlescript/stage/kit/casting.hpp"
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
+#include "battlescript/stage/kit/seals.hpp"
 #include "battlescript/stage/kit/second_life.hpp"
+#include "battlescript/stage/kit/signs.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
+#include "battlescript/stage/kit/steps.hpp"
+#include "battlescript/stage/kit/wrap_up.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -23,7 +29,22 @@ constexpr double kSwapSeconds = 0.4;
 constexpr int kChargeSkill = 3027;
 constexpr int kLastSkill = 3011;
 
-constexpr LineSteps kSealLines{{850, "fengyin1"}, {725, "fengyin1"}, {600, "fengyin1"}, {475, "fengyin2"}};
+// The first form: his leap, his charge and his haste, and his walk.
+constexpr StepName kFirstWalksIn{"In"};
+constexpr StepName kFirstWalksOn{"boss1Remove"};
+constexpr StepName kHasteLoop{"charge1"};
+// The swap: a seal as the first form falls, and once he is back his leap out as the second leaps in.
+constexpr StepName kFirstDeathSeal{"bossbianshen"};
+constexpr StepName kSwap{"backjump1"};
+constexpr StepName kSwapDone{"backjump2"};
+// The second form: his walk, his stops to seal at his Y lines, and his last skill.
+constexpr StepName kSecondWalksIn{"ReIn"};
+constexpr StepName kSecondWalksOn{"boss2Remove"};
+constexpr StepName kSeal{"fengyin1"};
+constexpr StepName kLastSeal{"fengyin2"};
+constexpr StepName kLastSkillLoop{"charge2"};
+
+constexpr LineSteps kSealLines{{850, kSeal}, {725, kSeal}, {600, kSeal}, {475, kLastSeal}};
 
 struct TwoFormStage {
   Name id;
@@ -47,44 +68,44 @@ void defineFirstForm(StageTable& fight) {
     pve.RegEventEnemyDie(kFirstForm);
     armLastHealth(pve, kFirstForm);
   });
-  defineBatchSteps(fight, {{.batch = 3, .seconds = 2, .step = "BossComeOn"}});
-  defineLeapingEntrance(fight, kFirstForm, kLanding, "In");
-  fight.on("charge", [](Pve& pve) {
+  defineBatchSteps(fight, {{.batch = 3, .seconds = 2, .step = kBossComeOn}});
+  defineLeapingEntrance(fight, kFirstForm, kLanding, kFirstWalksIn);
+  fight.on(kChargeStep, [](Pve& pve) {
     pve.PlayCustomAction(kFirstForm, "charge");
     pve.Shout(kFirstForm, "三军将士    随我冲锋！", 0, -80);
     pve.PlaySound(kHasteSound);
     castAtBoss(pve, kFirstForm, kChargeSkill);
-    pve.RegEventDelayCustom(0.4, "charge1");
+    pve.RegEventDelayCustom(0.4, kHasteLoop);
   });
   // For the rest of the fight: after the swap the haste lands far above the map.
-  fight.on("charge1", [](Pve& pve) {
+  fight.on(kHasteLoop, [](Pve& pve) {
     castAtBoss(pve, kFirstForm, kHaste3024);
-    pve.RegEventDelayCustom(1, "charge1");
+    pve.RegEventDelayCustom(1, kHasteLoop);
   });
-  fight.on("In", [](Pve& pve) {
+  fight.on(kFirstWalksIn, [](Pve& pve) {
     sendDownPath(pve, kFirstForm, kPath);
-    pve.RegEventDelayCustom(0, "boss1Remove");
+    pve.RegEventDelayCustom(0, kFirstWalksOn);
   });
-  fight.on("boss1Remove", [](Pve& pve) { pve.ResumeWalk(kFirstForm); });
+  fight.on(kFirstWalksOn, [](Pve& pve) { pve.ResumeWalk(kFirstForm); });
   defineLastHealthSlowDown(fight, kFirstForm, Roar::AfterAction);
 }
 
 void defineSwap(StageTable& fallen) {
-  fallen.on("bossbianshen", [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 3); });
+  fallen.on(kFirstDeathSeal, [](Pve& pve) { sealWithEffect(pve, kFirstFiveSlots, 3); });
   fallen.on(EnemyReborn, [](Pve& pve) {
     pve.Shout(kFirstForm, "我岂会倒下!", 0, 0);
     pve.PauseWalk(kFirstForm);
     pve.PlayCustomAction(kFirstForm, "talk");
     pve.PlayCustomAction(kFirstForm, "transformation2");
     showRebirth(pve);
-    pve.RegEventDelayCustom(2, "backjump1");
+    pve.RegEventDelayCustom(2, kSwap);
   });
-  fallen.on("backjump1", [](Pve& pve) {
+  fallen.on(kSwap, [](Pve& pve) {
     pve.MoveSpineTo(kFirstForm, 320, 1500, kSwapSeconds);
     pve.MoveSpineTo(kSecondForm, kLanding.x, kLanding.y, kSwapSeconds);
-    pve.RegEventDelayCustom(kSwapSeconds, "backjump2");
+    pve.RegEventDelayCustom(kSwapSeconds, kSwapDone);
   });
-  fallen.on("backjump2", [](Pve& pve) {
+  fallen.on(kSwapDone, [](Pve& pve) {
     pve.PauseWalk(kFirstForm);
     pve.MoveSpineTo(kFirstForm, 320, 5000, kSwapSeconds);
     pve.EnemyAddAnimation(kSecondForm, "idle", true);
@@ -105,29 +126,29 @@ void defineSecondForm(StageTable& swapped) {
     armLines(pve, kSecondForm, kSealLines);
   });
   // A fifth batch that started before the swap is not made up for: he then stands where he landed.
-  defineBatchSteps(swapped, {{.batch = 5, .seconds = 8, .step = "ReIn"}});
-  swapped.on("ReIn", [](Pve& pve) {
+  defineBatchSteps(swapped, {{.batch = 5, .seconds = 8, .step = kSecondWalksIn}});
+  swapped.on(kSecondWalksIn, [](Pve& pve) {
     sendDownPath(pve, kSecondForm, kPath);
     pve.PlayCustomAction(kSecondForm, "talk");
     pve.Shout(kSecondForm, "谁能挡我！", 0, -80);
-    pve.RegEventDelayCustom(1.8, "boss2Remove");
+    pve.RegEventDelayCustom(1.8, kSecondWalksOn);
   });
-  swapped.on("boss2Remove", [](Pve& pve) { pve.ResumeWalk(kSecondForm); });
+  swapped.on(kSecondWalksOn, [](Pve& pve) { pve.ResumeWalk(kSecondForm); });
 
   defineLineSteps(swapped, kSealLines);
-  swapped.on("fengyin1", [](Pve& pve) {
+  swapped.on(kSeal, [](Pve& pve) {
     stopAndSeal(pve, 2);
-    pve.RegEventDelayCustom(1, "boss2Remove");
+    pve.RegEventDelayCustom(1, kSecondWalksOn);
   });
-  swapped.on("fengyin2", [](Pve& pve) {
+  swapped.on(kLastSeal, [](Pve& pve) {
     stopAndSeal(pve, 4);
     pve.Shout(kSecondForm, "到此为止了!", 0, 0);
-    pve.RegEventDelayCustom(4, "boss2Remove");
-    pve.RegEventDelayCustom(4.1, "charge2");
+    pve.RegEventDelayCustom(4, kSecondWalksOn);
+    pve.RegEventDelayCustom(4.1, kLastSkillLoop);
   });
-  swapped.on("charge2", [](Pve& pve) {
+  swapped.on(kLastSkillLoop, [](Pve& pve) {
     castAtBoss(pve, kSecondForm, kLastSkill);
-    pve.RegEventDelayCustom(2, "charge2");
+    pve.RegEventDelayCustom(2, kLastSkillLoop);
   });
   defineWrapUp(swapped, WrapUp::ClearLater);
 }
@@ -142,7 +163,7 @@ void define(StageScript& script, const TwoFormStage& stage) {
   });
   defineConstruction(script, Construction::Empty);
   defineFirstForm(script.table(State_Begin));
-  defineSwap(defineFirstDeath(script, kFirstForm, 10, "bossbianshen"));
+  defineSwap(defineFirstDeath(script, kFirstForm, 10, kFirstDeathSeal));
   defineSecondForm(script.table(State_Begin_02));
 }
 

@@ -3,6 +3,7 @@
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/sentries.hpp"
 #include "battlescript/stage/kit/signs.hpp"
+#include "battlescript/stage/kit/steps.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -10,11 +11,20 @@ namespace {
 // Shouting walkers who are on the map from the start. Each sets off with the fight and stops after 2 s, before his
 // banner has shown. Nothing answers their death.
 
+// The steps of a timetable, by their place in it. The first is shared; what the others do is each boss's own.
+constexpr StepName kFirstStop{"Delay_1"};
+constexpr StepName kStep2{"Delay_2"};
+constexpr StepName kStep3{"Delay_3"};
+constexpr StepName kStep4{"Delay_4"};
+constexpr StepName kStep5{"Delay_5"};
+constexpr StepName kStep6{"Delay_6"};
+constexpr StepName kStep7{"Delay_7"};
+
 struct Opening {
   Name boss;
   double bannerAt;
   int bannerLayer = kBannerLayer;
-  double standsFor;  ///< from his first stop to "Delay_2"
+  double standsFor;  ///< from his first stop to `kStep2`
 };
 
 StageTable& defineFight(StageScript& script, const Opening& opening) {
@@ -22,12 +32,12 @@ StageTable& defineFight(StageScript& script, const Opening& opening) {
   fight.on(Enter, [opening](Pve& pve) {
     pve.MoveEnemyByPath(opening.boss, 2);
     armTimedBanner(pve, opening.bannerAt);
-    pve.RegEventDelayCustom(2, "Delay_1");
+    pve.RegEventDelayCustom(2, kFirstStop);
   });
   defineTimedBanner(fight, opening.bannerLayer);
-  fight.on("Delay_1", [opening](Pve& pve) {
+  fight.on(kFirstStop, [opening](Pve& pve) {
     pve.PauseWalk(opening.boss);
-    pve.RegEventDelayCustom(opening.standsFor, "Delay_2");
+    pve.RegEventDelayCustom(opening.standsFor, kStep2);
   });
   return fight;
 }
@@ -51,29 +61,30 @@ void defineLake(StageScript& script, const LakeStage& stage) {
   });
 
   StageTable& fight = defineFight(script, {.boss = kLakeBoss, .bannerAt = 8, .bannerLayer = 10000, .standsFor = 1});
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kStep2, [](Pve& pve) {
     shoutAtBoss(pve, kLakeBoss, {"术士部队出发！", {0, 30}});
-    pve.RegEventDelayCustom(15, "Delay_3");
+    pve.RegEventDelayCustom(15, kStep3);
   });
-  fight.on("Delay_3", [](Pve& pve) {
+  fight.on(kStep3, [](Pve& pve) {
     pve.ResumeWalk(kLakeBoss);
-    pve.RegEventDelayCustom(6, "Delay_4");
+    pve.RegEventDelayCustom(6, kStep4);
   });
-  fight.on("Delay_4", [](Pve& pve) {
+  fight.on(kStep4, [](Pve& pve) {
     pve.PauseWalk(kLakeBoss);
-    pve.RegEventDelayCustom(1, "Delay_5");
+    pve.RegEventDelayCustom(1, kStep5);
   });
-  fight.on("Delay_5", [](Pve& pve) {
+  fight.on(kStep5, [](Pve& pve) {
     shoutAtBoss(pve, kLakeBoss, {"法术休想打败我！", {0, 30}});
-    pve.RegEventDelayCustom(2, "Delay_6");
+    pve.RegEventDelayCustom(2, kStep6);
   });
-  fight.on("Delay_6", [](Pve& pve) {
+  fight.on(kStep6, [](Pve& pve) {
     pve.ResumeWalk(kLakeBoss);
     pve.MakeDestructible(kLakeBoss);
   });
 }
 
-// At the rapids. He shouts first on the move, and can be hurt from 53 s on.
+// At the rapids. He shouts first on the move, and can be hurt from 53 s on. Only his shouts ask whether he lives, as
+// it is meant to be.
 
 constexpr Name kRapidsBoss = "msds";
 
@@ -100,28 +111,28 @@ void defineRapids(StageScript& script, const RapidsStage& stage) {
   });
 
   StageTable& fight = defineFight(script, {.boss = kRapidsBoss, .bannerAt = 38, .standsFor = 35});
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kStep2, [](Pve& pve) {
     pve.ResumeWalk(kRapidsBoss);
-    pve.RegEventDelayCustom(15, "Delay_3");
+    pve.RegEventDelayCustom(15, kStep3);
   });
-  whileAlive(fight, kRapidsBoss, "Delay_3", [](Pve& pve) {
+  whileAlive(fight, kRapidsBoss, kStep3, [](Pve& pve) {
     shoutAtBoss(pve, kRapidsBoss, {"传我军令，趁虚而入！"});
-    pve.RegEventDelayCustom(1, "Delay_4");
+    pve.RegEventDelayCustom(1, kStep4);
   });
-  fight.on("Delay_4", [](Pve& pve) {
+  fight.on(kStep4, [](Pve& pve) {
     pve.ResumeWalk(kRapidsBoss);
     pve.MakeDestructible(kRapidsBoss);
-    pve.RegEventDelayCustom(15, "Delay_5");
+    pve.RegEventDelayCustom(15, kStep5);
   });
-  fight.on("Delay_5", [](Pve& pve) {
+  fight.on(kStep5, [](Pve& pve) {
     pve.PauseWalk(kRapidsBoss);
-    pve.RegEventDelayCustom(1, "Delay_6");
+    pve.RegEventDelayCustom(1, kStep6);
   });
-  whileAlive(fight, kRapidsBoss, "Delay_6", [](Pve& pve) {
+  whileAlive(fight, kRapidsBoss, kStep6, [](Pve& pve) {
     shoutAtBoss(pve, kRapidsBoss, {"就是现在！"});
-    pve.RegEventDelayCustom(2, "Delay_7");
+    pve.RegEventDelayCustom(2, kStep7);
   });
-  fight.on("Delay_7", [](Pve& pve) { pve.ResumeWalk(kRapidsBoss); });
+  fight.on(kStep7, [](Pve& pve) { pve.ResumeWalk(kRapidsBoss); });
 }
 
 }  // namespace

@@ -11,14 +11,24 @@ namespace {
 
 constexpr Name kBoss = "zj";
 
-struct BallistaStage {
+// Two chains run side by side. The clock's, in the order in which it runs, each step arming the next:
+constexpr StepName kWindUp{"Delay_1"};
+constexpr StepName kFirstHaste{"Delay_2"};
+constexpr StepName kSecondHaste{"Delay_3"};
+constexpr StepName kThirdHaste{"Delay_4"};
+constexpr StepName kFourthHaste{"Delay_5"};
+// and the one that the fifth batch starts, in every round:
+constexpr StepName kWalk{"Delay_6"};
+constexpr StepName kWalkingHaste{"Delay_7"};
+
+struct BallistaCasterStage {
   Name id;
   int npcId;
   int power;
 };
 
 // clang-format off
-constexpr BallistaStage kStages[] = {
+constexpr BallistaCasterStage kStages[] = {
     // id        boss       ballista's power
     {"9f0051de", 200040511,   3000},
     {"cf1be04a", 200150511, 300000},
@@ -27,34 +37,40 @@ constexpr BallistaStage kStages[] = {
 
 void castHaste(Pve& pve) { aimActAndCast(pve, kBoss, "skilla", kHaste3024); }
 
-void define(StageScript& script, const BallistaStage& stage) {
-  const TimedBoss boss{.name = kBoss, .npcId = stage.npcId, .point = {340, 1025}, .firstStepAt = 5};
+void define(StageScript& script, const BallistaCasterStage& stage) {
+  const TimedBoss boss{
+      .name = kBoss,
+      .npcId = stage.npcId,
+      .point = {340, 1025},
+      .firstStepAt = 5,
+      .firstStep = kWindUp,
+  };
   StageTable& fight =
       defineTimedBoss(script, boss, [&stage](Pve& pve) { addBallista(pve, kLightBallista, stage.power); });
-  fight.on("Delay_1", [](Pve& pve) {
+  fight.on(kWindUp, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skilla");
-    pve.RegEventDelayCustom(0.5, "Delay_2");
+    pve.RegEventDelayCustom(0.5, kFirstHaste);
   });
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kFirstHaste, [](Pve& pve) {
     castHaste(pve);
-    pve.RegEventDelayCustom(45, "Delay_3");
+    pve.RegEventDelayCustom(45, kSecondHaste);
   });
-  fight.on("Delay_3", [](Pve& pve) {
+  fight.on(kSecondHaste, [](Pve& pve) {
     castHaste(pve);
-    pve.RegEventDelayCustom(35, "Delay_4");
+    pve.RegEventDelayCustom(35, kThirdHaste);
   });
-  fight.on("Delay_4", [](Pve& pve) {
+  fight.on(kThirdHaste, [](Pve& pve) {
     castHaste(pve);
-    pve.RegEventDelayCustom(45, "Delay_5");
+    pve.RegEventDelayCustom(45, kFourthHaste);
   });
-  fight.on("Delay_5", castHaste);
+  fight.on(kFourthHaste, castHaste);
 
-  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = "Delay_6"}});
-  fight.on("Delay_6", [](Pve& pve) {
+  defineBatchSteps(fight, {{.batch = 5, .seconds = 6, .step = kWalk}});
+  fight.on(kWalk, [](Pve& pve) {
     release(pve, kBoss, 2);
-    pve.RegEventDelayCustom(10, "Delay_7");
+    pve.RegEventDelayCustom(10, kWalkingHaste);
   });
-  fight.on("Delay_7", castHaste);
+  fight.on(kWalkingHaste, castHaste);
 }
 
 }  // namespace

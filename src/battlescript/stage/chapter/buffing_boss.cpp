@@ -5,9 +5,33 @@
 namespace battlescript::stage {
 namespace {
 
-// A chapter boss who gives his buff twice from where he stands, and walks at 30.2 s.
+// A chapter boss who gives his buff twice from where he stands, and walks at 30.2 s. Every step comes while he is still
+// held where he stands, so none asks whether he lives.
 
 constexpr Name kBoss = "cc";
+
+// The steps of his timetable, in the order in which they run. Each arms the next.
+constexpr StepName kFirstWindUp{"Delay_1"};
+constexpr StepName kFirstBuff{"Delay_2"};
+constexpr StepName kSecondWindUp{"Delay_3"};
+constexpr StepName kSecondBuff{"Delay_4"};
+constexpr StepName kWalk{"Delay_5"};
+
+// Each time he winds up, hands out his buff 1.6 s later, and arms the next step after a pause.
+struct BuffTurn {
+  StepName windUp;
+  StepName buff;
+  double pause;
+  StepName next;
+};
+
+// clang-format off
+constexpr BuffTurn kBuffTurns[] = {
+    // wind-up       buff         pause next
+    {kFirstWindUp,   kFirstBuff,  11,   kSecondWindUp},
+    {kSecondWindUp,  kSecondBuff,  5,   kWalk},
+};
+// clang-format on
 
 enum class Weather { Fair, Rain };
 
@@ -43,6 +67,7 @@ void define(StageScript& script, const BuffingStage& stage) {
       .spawn = stage.spawn,
       .point = {335, 1040},
       .firstStepAt = 11,
+      .firstStep = kFirstWindUp,
       .wrapUp = stage.wrapUp,
   };
   StageTable& fight = defineTimedBoss(script, boss, [&stage](Pve& pve) {
@@ -50,23 +75,17 @@ void define(StageScript& script, const BuffingStage& stage) {
     addOverlay(pve, kRain);
     addOverlay(pve, kClouds.onLayer(1));
   });
-  fight.on("Delay_1", [](Pve& pve) {
-    pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.6, "Delay_2");
-  });
-  fight.on("Delay_2", [](Pve& pve) {
-    pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
-    pve.RegEventDelayCustom(11, "Delay_3");
-  });
-  fight.on("Delay_3", [](Pve& pve) {
-    pve.PlayCustomAction(kBoss, "skillb");
-    pve.RegEventDelayCustom(1.6, "Delay_4");
-  });
-  fight.on("Delay_4", [](Pve& pve) {
-    pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
-    pve.RegEventDelayCustom(5, "Delay_5");
-  });
-  fight.on("Delay_5", [](Pve& pve) { release(pve, kBoss, 1); });
+  for (const BuffTurn& turn : kBuffTurns) {
+    fight.on(turn.windUp, [&turn](Pve& pve) {
+      pve.PlayCustomAction(kBoss, "skillb");
+      pve.RegEventDelayCustom(1.6, turn.buff);
+    });
+    fight.on(turn.buff, [&turn](Pve& pve) {
+      pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true);
+      pve.RegEventDelayCustom(turn.pause, turn.next);
+    });
+  }
+  fight.on(kWalk, [](Pve& pve) { release(pve, kBoss, 1); });
 }
 
 }  // namespace

@@ -9,6 +9,14 @@ namespace {
 
 constexpr Name kBoss = "zj";
 
+// The steps of his timetable, in the order in which they run. Each arms the next.
+constexpr StepName kWindUp{"Delay_1"};
+constexpr StepName kFirstHaste{"Delay_2"};
+constexpr StepName kShelterCast{"Delay_3"};
+constexpr StepName kWalk{"Delay_4"};
+constexpr StepName kSecondHaste{"Delay_5"};
+constexpr StepName kSealCast{"Delay_6"};
+
 struct CasterStage {
   Name id;
   int chapter;
@@ -48,31 +56,32 @@ void define(StageScript& script, const CasterStage& stage) {
       .point = stage.point,
       .idlesOnceLoaded = stage.spawn == Spawn::Round1,
       .firstStepAt = 5,
+      .firstStep = kWindUp,
       .wrapUp = stage.wrapUp,
   };
   StageTable& fight = defineTimedBoss(script, boss);
-  fight.on("Delay_1", [](Pve& pve) {
+  fight.on(kWindUp, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "skilla");
-    pve.RegEventDelayCustom(0.5, "Delay_2");
+    pve.RegEventDelayCustom(0.5, kFirstHaste);
   });
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kFirstHaste, [](Pve& pve) {
     aimActAndCast(pve, kBoss, "skilla", kHaste3024);
-    pve.RegEventDelayCustom(8, "Delay_3");
+    pve.RegEventDelayCustom(8, kShelterCast);
   });
-  fight.on("Delay_3", [](Pve& pve) {
+  fight.on(kShelterCast, [](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, "skilla", kShelter3016);
-    pve.RegEventDelayCustom(5, "Delay_4");
+    pve.RegEventDelayCustom(5, kWalk);
   });
-  fight.on("Delay_4", [&stage](Pve& pve) {
+  fight.on(kWalk, [&stage](Pve& pve) {
     release(pve, kBoss, stage.path);
-    pve.RegEventDelayCustom(10, "Delay_5");
+    pve.RegEventDelayCustom(10, kSecondHaste);
   });
   // Unguarded, as it is meant to be: if he has fallen, the haste lands where he died.
-  fight.on("Delay_5", [](Pve& pve) {
+  fight.on(kSecondHaste, [](Pve& pve) {
     aimActAndCast(pve, kBoss, "skilla", kHaste3024);
-    pve.RegEventDelayCustom(9, "Delay_6");
+    pve.RegEventDelayCustom(9, kSealCast);
   });
-  whileAlive(fight, kBoss, "Delay_6", [](Pve& pve) { castSeal(pve, kBoss, "skilla", kCastersSlots, 12); });
+  whileAlive(fight, kBoss, kSealCast, [](Pve& pve) { castSeal(pve, kBoss, "skilla", kCastersSlots, 12); });
 }
 
 }  // namespace

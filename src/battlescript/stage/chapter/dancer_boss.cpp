@@ -15,36 +15,44 @@ constexpr Name kFamily = "dancer-boss";
 constexpr Name kBoss = "boss1";
 constexpr Point kDanceFloor{320, 980};
 
+// The steps of the fight, in the order in which they run. Each arms the next. Between `kWalk` and `kSealWindUp` come
+// the kit's `kStandingCast`, its cast, and `kAfterStandingCast`, which is defined here.
+constexpr StepName kUnmasking{"Delay_1"};
+constexpr StepName kWalk{"Delay_2"};
+constexpr StepName kSealWindUp{"Delay_4"};
+constexpr StepName kSealCast{"Delay_501"};
+
 void startDance(Pve& pve, int chapter) {
   pve.AddEnemyPreview(chapterBoss(chapter), 1);
   pve.PlayCustomAction(kBoss, "idle", 0);
   pve.insertYEvent(kBoss, kAuraLine);
 }
 
-// Defines the fight from "Delay_1" on. The timetable and the aura pause know nothing of each other, as it is meant to
-// be: where their stands overlap, whichever ends first sets him walking.
-void defineUnmasked(StageTable& fight, Name unmasking) {
-  fight.on("Delay_1", [unmasking](Pve& pve) {
-    pve.PlayCustomAction(kBoss, unmasking);
-    pve.RegEventDelayCustom(3, "Delay_2");
+// Defines the fight from `kUnmasking` on. The timetable and the aura pause know nothing of each other, as it is meant
+// to be: where their stands overlap, whichever ends first sets him walking.
+void defineUnmasked(StageTable& fight, Name unmaskingAction) {
+  fight.on(kUnmasking, [unmaskingAction](Pve& pve) {
+    pve.PlayCustomAction(kBoss, unmaskingAction);
+    pve.RegEventDelayCustom(3, kWalk);
   });
-  fight.on("Delay_2", [](Pve& pve) {
+  // Not `release`: his next step is armed before he is told to walk, as it is meant to be.
+  fight.on(kWalk, [](Pve& pve) {
     sendDownPath(pve, kBoss, 3);
-    pve.RegEventDelayCustom(18, "Delay_jineng1");
+    pve.RegEventDelayCustom(18, kStandingCast);
     pve.ResumeWalk(kBoss);
   });
   defineStandingCast(fight, kBoss);
-  whileAlive(fight, kBoss, "Delay_3", [](Pve& pve) {
+  whileAlive(fight, kBoss, kAfterStandingCast, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
-    pve.RegEventDelayCustom(12, "Delay_4");
+    pve.RegEventDelayCustom(12, kSealWindUp);
   });
-  whileAlive(fight, kBoss, "Delay_4", [](Pve& pve) {
+  whileAlive(fight, kBoss, kSealWindUp, [](Pve& pve) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "skilla");
     pve.PlaySound(kCastSound);
-    pve.RegEventDelayCustom(2, "Delay_501");
+    pve.RegEventDelayCustom(2, kSealCast);
   });
-  whileAlive(fight, kBoss, "Delay_501", [](Pve& pve) {
+  whileAlive(fight, kBoss, kSealCast, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     pve.PlaySound(kSealSound);
     seal(pve, {1, 3}, 12);
@@ -65,7 +73,7 @@ void defineChapterTwo(StageScript& script) {
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    pve.RegEventDelayCustom(43, "Delay_1");
+    pve.RegEventDelayCustom(43, kUnmasking);
   });
   defineUnmasked(fight, "quantao");
 
@@ -118,7 +126,7 @@ void defineLater(StageScript& script, const LaterStage& stage) {
   fight.on(Enter, [&stage](Pve& pve) {
     armWrapUp(pve, kBoss, stage.wrapUp);
     pve.PauseWalk(kBoss);
-    pve.RegEventDelayCustom(40, "Delay_1");
+    pve.RegEventDelayCustom(40, kUnmasking);
     armVolley(pve);  // also where there are no archers to start
   });
   defineVolley(fight);

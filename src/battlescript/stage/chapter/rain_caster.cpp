@@ -11,7 +11,16 @@ namespace {
 
 constexpr Name kBoss = "zj";
 
-/// What the boss's figure calls its actions.
+// The steps of his timetable, in the order in which they run. Each arms the next.
+constexpr StepName kWindUp{"Delay_1"};
+constexpr StepName kFirstBlessing{"Delay_2"};
+constexpr StepName kFirstShelter{"Delay_3"};
+constexpr StepName kWalk{"Delay_4"};
+constexpr StepName kSecondBlessing{"Delay_5"};
+constexpr StepName kSealCast{"Delay_6"};
+constexpr StepName kSecondShelter{"Delay_7"};
+
+/// What the boss's figure calls the actions with which he opens, casts each skill and seals.
 struct Actions {
   Name opening;
   Name blessing;
@@ -36,6 +45,7 @@ struct RainStage {
   WrapUp wrapUp;
 };
 
+// The weather is added in the order of its row, which differs from stage to stage as it is meant to be.
 // clang-format off
 constexpr RainStage kStages[] = {
     // id        chapter  spawn           point        path  weather           actions    at his death
@@ -57,37 +67,38 @@ void define(StageScript& script, const RainStage& stage) {
       .spawn = stage.spawn,
       .point = stage.point,
       .firstStepAt = 5,
+      .firstStep = kWindUp,
       .wrapUp = stage.wrapUp,
   };
   StageTable& fight = defineTimedBoss(script, boss, [&stage](Pve& pve) {
     for (const Overlay& overlay : stage.weather) addOverlay(pve, overlay);
   });
-  fight.on("Delay_1", [&stage](Pve& pve) {
+  fight.on(kWindUp, [&stage](Pve& pve) {
     pve.PlayCustomAction(kBoss, stage.actions.opening);
-    pve.RegEventDelayCustom(0.5, "Delay_2");
+    pve.RegEventDelayCustom(0.5, kFirstBlessing);
   });
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kFirstBlessing, [](Pve& pve) {
     castAtBoss(pve, kBoss, kBlessing3032);
-    pve.RegEventDelayCustom(10, "Delay_3");
+    pve.RegEventDelayCustom(10, kFirstShelter);
   });
-  fight.on("Delay_3", [&stage](Pve& pve) {
+  fight.on(kFirstShelter, [&stage](Pve& pve) {
     actAndCastFromBoss(pve, kBoss, stage.actions.shelter, kShelter3016);
-    pve.RegEventDelayCustom(5, "Delay_4");
+    pve.RegEventDelayCustom(5, kWalk);
   });
-  fight.on("Delay_4", [&stage](Pve& pve) {
+  fight.on(kWalk, [&stage](Pve& pve) {
     release(pve, kBoss, stage.path);
-    pve.RegEventDelayCustom(10, "Delay_5");
+    pve.RegEventDelayCustom(10, kSecondBlessing);
   });
   // Unguarded, as it is meant to be: if he has fallen, the blessing lands where he died.
-  fight.on("Delay_5", [&stage](Pve& pve) {
+  fight.on(kSecondBlessing, [&stage](Pve& pve) {
     aimActAndCast(pve, kBoss, stage.actions.blessing, kBlessing3032);
-    pve.RegEventDelayCustom(9, "Delay_6");
+    pve.RegEventDelayCustom(9, kSealCast);
   });
-  fight.on("Delay_6", [&stage](Pve& pve) {
+  fight.on(kSealCast, [&stage](Pve& pve) {
     if (pve.isEnemyAlive(kBoss)) castSeal(pve, kBoss, stage.actions.seal, kCastersSlots, 12);
-    pve.RegEventDelayCustom(10, "Delay_7");
+    pve.RegEventDelayCustom(10, kSecondShelter);
   });
-  fight.on("Delay_7", [&stage](Pve& pve) { actAndCastFromBoss(pve, kBoss, stage.actions.shelter, kShelter3016); });
+  fight.on(kSecondShelter, [&stage](Pve& pve) { actAndCastFromBoss(pve, kBoss, stage.actions.shelter, kShelter3016); });
 }
 
 }  // namespace

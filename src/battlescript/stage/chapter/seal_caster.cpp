@@ -3,6 +3,7 @@
 #include "battlescript/stage/kit/phases.hpp"
 #include "battlescript/stage/kit/scenery.hpp"
 #include "battlescript/stage/kit/second_life.hpp"
+#include "battlescript/stage/kit/signs.hpp"
 
 namespace battlescript::stage {
 namespace {
@@ -16,6 +17,26 @@ constexpr Point kLanding{320, 880};
 constexpr int kPath = 3;
 
 constexpr Name kBoast = "汝可识得吾之无敌";
+
+// The first life's steps, in the order in which they run. From `kBossComeOn` to `kSeal1` they are the leaping entrance,
+// which arms `kChargeStep` on its way. Each seal arms the next, with `kCastingAction` before it.
+constexpr StepName kSeal1{"fengyin1"};
+constexpr StepName kCastingAction{"skill"};
+constexpr StepName kSeal2{"fengyin2"};
+constexpr StepName kFlinch{"behit"};
+constexpr StepName kSeal3{"fengyin3"};
+constexpr StepName kSeal4{"fengyin4"};
+constexpr StepName kSeal5{"fengyin5"};
+constexpr StepName kSeal6{"fengyin6"};
+
+// The second chain's, which his first death starts with `kTransformation`. `kWalkOn` follows his rebirth and each
+// numbered seal.
+constexpr StepName kTransformation{"Bossbianshen"};
+constexpr StepName kSeal11{"fengyin11"};
+constexpr StepName kSeal12{"fengyin12"};
+constexpr StepName kSeal13{"fengyin13"};
+constexpr StepName kSeal14{"fengyin14"};
+constexpr StepName kWalkOn{"BossReMove"};
 
 enum class Creation {
   Direct,  ///< on entering the map, with no load callback
@@ -32,7 +53,7 @@ struct SealCasterStage {
 
 // clang-format off
 constexpr SealCasterStage kStages[] = {
-    // id        chapter  creation           "fengyin12" to "fengyin13"
+    // id        chapter  creation           kSeal12 to kSeal13
     {"051edc72",  3,      Creation::Direct,   5},
     {"1d5773c7", 15,      Creation::Direct,  10},
     {"f4e6ccf2", 21,      Creation::OnEntry, 10},
@@ -83,62 +104,62 @@ void defineCreation(StageScript& script, Creation creation, int npcId) {
   }
 }
 
-void sealTowers(Pve& pve, const Slots& slots) {
+void sealThenSound(Pve& pve, const Slots& slots) {
   sealWithEffect(pve, slots, 5);
   pve.PlaySound(kGreatSkillSound);
 }
 
 // The next seal comes in ten seconds, just after his casting action.
-void armNextSeal(Pve& pve, Name step) {
-  pve.RegEventDelayCustom(9.2, "skill");
-  pve.RegEventDelayCustom(10, step);
+void armNextSeal(Pve& pve, StepName next) {
+  pve.RegEventDelayCustom(9.2, kCastingAction);
+  pve.RegEventDelayCustom(10, next);
 }
 
 // The chain ends at the first step that finds him dead. If he is back by then, it runs on beside the second one.
 void defineFirstLife(StageTable& fight) {
   fight.on(Enter, [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    pve.RegEventDelayCustom(107, "BossComeOn");
+    pve.RegEventDelayCustom(107, kBossComeOn);
   });
-  defineLeapingEntrance(fight, kBoss, kLanding, "fengyin1");
-  fight.on("charge", [](Pve& pve) { pve.PlayCustomAction(kBoss, "charge"); });
+  defineLeapingEntrance(fight, kBoss, kLanding, kSeal1);
+  fight.on(kChargeStep, [](Pve& pve) { pve.PlayCustomAction(kBoss, "charge"); });
 
-  fight.on("fengyin1", [](Pve& pve) {
+  fight.on(kSeal1, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
     sendDownPath(pve, kBoss, kPath);
     if (!pve.isEnemyAlive(kBoss)) return;
-    sealTowers(pve, {1});
-    armNextSeal(pve, "fengyin2");
+    sealThenSound(pve, {1});
+    armNextSeal(pve, kSeal2);
     pve.Shout(kBoss, "此战场由我一人主宰！", 0, 0);
   });
-  fight.on("skill", [](Pve& pve) { pve.PlayCustomAction(kBoss, "skill"); });
-  whileAlive(fight, kBoss, "fengyin2", [](Pve& pve) {
-    sealTowers(pve, {2, 3});
-    pve.RegEventDelayCustom(7, "behit");
-    armNextSeal(pve, "fengyin3");
+  fight.on(kCastingAction, [](Pve& pve) { pve.PlayCustomAction(kBoss, "skill"); });
+  whileAlive(fight, kBoss, kSeal2, [](Pve& pve) {
+    sealThenSound(pve, {2, 3});
+    pve.RegEventDelayCustom(7, kFlinch);
+    armNextSeal(pve, kSeal3);
     pve.Shout(kBoss, "汝等皆可来战", 0, 0);
   });
-  fight.on("behit", [](Pve& pve) {
+  fight.on(kFlinch, [](Pve& pve) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "behit");
   });
-  fight.on("fengyin3", [](Pve& pve) {
+  fight.on(kSeal3, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
     if (!pve.isEnemyAlive(kBoss)) return;
-    sealTowers(pve, {1, 3});
-    armNextSeal(pve, "fengyin4");
+    sealThenSound(pve, {1, 3});
+    armNextSeal(pve, kSeal4);
     pve.Shout(kBoss, kBoast, 0, 0);
   });
-  whileAlive(fight, kBoss, "fengyin4", [](Pve& pve) {
-    sealTowers(pve, {1, 4});
-    armNextSeal(pve, "fengyin5");
+  whileAlive(fight, kBoss, kSeal4, [](Pve& pve) {
+    sealThenSound(pve, {1, 4});
+    armNextSeal(pve, kSeal5);
   });
-  whileAlive(fight, kBoss, "fengyin5", [](Pve& pve) {
-    sealTowers(pve, {1, 5});
-    armNextSeal(pve, "fengyin6");
+  whileAlive(fight, kBoss, kSeal5, [](Pve& pve) {
+    sealThenSound(pve, {1, 5});
+    armNextSeal(pve, kSeal6);
   });
-  whileAlive(fight, kBoss, "fengyin6", [](Pve& pve) {
-    sealTowers(pve, {2, 3, 4, 5});
+  whileAlive(fight, kBoss, kSeal6, [](Pve& pve) {
+    sealThenSound(pve, {2, 3, 4, 5});
     pve.Shout(kBoss, kBoast, 0, 0);
   });
 
@@ -152,39 +173,39 @@ void defineSecondLife(StageTable& fallen, const SealCasterStage& stage) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "talk");
     showRebirth(pve);
-    pve.RegEventDelayCustom(3, "BossReMove");
+    pve.RegEventDelayCustom(3, kWalkOn);
   });
-  fallen.on("BossReMove", [](Pve& pve) { pve.ResumeWalk(kBoss); });
+  fallen.on(kWalkOn, [](Pve& pve) { pve.ResumeWalk(kBoss); });
 
-  fallen.on("Bossbianshen", [](Pve& pve) {
+  fallen.on(kTransformation, [](Pve& pve) {
     sealWithEffect(pve, kFirstFiveSlots, 2);
-    pve.RegEventDelayCustom(10, "fengyin11");
+    pve.RegEventDelayCustom(10, kSeal11);
   });
-  fallen.on("fengyin11", [](Pve& pve) {
+  fallen.on(kSeal11, [](Pve& pve) {
     pve.PlayCustomAction(kBoss, "transformation2");
-    sealTowers(pve, {2, 3});
-    pve.RegEventDelayCustom(1, "BossReMove");
-    pve.RegEventDelayCustom(10, "fengyin12");
+    sealThenSound(pve, {2, 3});
+    pve.RegEventDelayCustom(1, kWalkOn);
+    pve.RegEventDelayCustom(10, kSeal12);
   });
-  fallen.on("fengyin12", [&stage](Pve& pve) {
+  fallen.on(kSeal12, [&stage](Pve& pve) {
     pve.PauseWalk(kBoss);
     pve.PlayCustomAction(kBoss, "transformation2");
-    sealTowers(pve, {5});
-    pve.RegEventDelayCustom(1, "BossReMove");
-    pve.RegEventDelayCustom(stage.thirdSealDelay, "fengyin13");
+    sealThenSound(pve, {5});
+    pve.RegEventDelayCustom(1, kWalkOn);
+    pve.RegEventDelayCustom(stage.thirdSealDelay, kSeal13);
   });
-  fallen.on("fengyin13", [](Pve& pve) {
+  fallen.on(kSeal13, [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    sealTowers(pve, {2});
-    pve.RegEventDelayCustom(5, "BossReMove");
+    sealThenSound(pve, {2});
+    pve.RegEventDelayCustom(5, kWalkOn);
     pve.Shout(kBoss, "战争并非儿戏！", 0, 0);
-    pve.RegEventDelayCustom(10, "fengyin14");
+    pve.RegEventDelayCustom(10, kSeal14);
   });
-  fallen.on("fengyin14", [](Pve& pve) {
+  fallen.on(kSeal14, [](Pve& pve) {
     pve.PauseWalk(kBoss);
-    sealTowers(pve, {2, 3, 4, 5});
+    sealThenSound(pve, {2, 3, 4, 5});
     pve.Shout(kBoss, "吾仍是无人可敌!", 0, 0);
-    pve.RegEventDelayCustom(1, "BossReMove");
+    pve.RegEventDelayCustom(1, kWalkOn);
   });
 }
 
@@ -192,7 +213,7 @@ void define(StageScript& script, const SealCasterStage& stage) {
   defineCreation(script, stage.creation, chapterBoss(stage.chapter));
   defineConstruction(script, Construction::Empty);
   defineFirstLife(script.table(State_Begin));
-  defineSecondLife(defineFirstDeath(script, kBoss, kDeathShake, "Bossbianshen"), stage);
+  defineSecondLife(defineFirstDeath(script, kBoss, kDeathShake, kTransformation), stage);
   script.table(State_End).on(Enter, [](Pve& pve) {
     pve.setCanShowTowerAttRange(true);
     pve.FightEnd();

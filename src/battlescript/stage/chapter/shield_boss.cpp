@@ -11,23 +11,32 @@ constexpr Name kBoss = "boss1";
 constexpr int kBossType = 559991;  // not `chapterBoss(5)`
 
 void raiseShield(Pve& pve) { pve.Shield(kBoss, 7); }
-void windUp(Pve& pve) { pve.PlayCustomAction(kBoss, "skillb"); }
+void windUpBuff(Pve& pve) { pve.PlayCustomAction(kBoss, "skillb"); }
 void handOutBuff(Pve& pve) { pve.addBuffWithoutEnemy(kBoss, kArmyBuff, true); }
 
-struct Step {
+// His steps, in the order in which they run. The fight's start arms them all, and each acts only if he lives.
+constexpr StepName kFirstShield{"delay_rwalk1"};
+constexpr StepName kFirstBuffWindUp{"delay_rwalk4"};
+constexpr StepName kFirstBuff{"delay_rwalk5"};
+constexpr StepName kSecondShield{"delay_rwalk10"};
+constexpr StepName kSecondBuffWindUp{"delay_rwalk8"};
+constexpr StepName kSecondBuff{"delay_rwalk9"};
+
+struct TimedAct {
   double seconds;
-  Name name;
-  void (*act)(Pve&);
+  StepName step;
+  void (*does)(Pve&);
 };
 
 // clang-format off
-constexpr Step kTimetable[] = {
-    { 6,   "delay_rwalk1",  raiseShield},
-    {37,   "delay_rwalk4",  windUp},
-    {38.5, "delay_rwalk5",  handOutBuff},
-    {40,   "delay_rwalk10", raiseShield},
-    {56,   "delay_rwalk8",  windUp},
-    {57.6, "delay_rwalk9",  handOutBuff},
+constexpr TimedAct kTimetable[] = {
+    // at    step                what he does
+    { 6,   kFirstShield,       raiseShield},
+    {37,   kFirstBuffWindUp,   windUpBuff},
+    {38.5, kFirstBuff,         handOutBuff},
+    {40,   kSecondShield,      raiseShield},
+    {56,   kSecondBuffWindUp,  windUpBuff},
+    {57.6, kSecondBuff,        handOutBuff},
 };
 // clang-format on
 
@@ -46,9 +55,9 @@ void define(StageScript& script) {
     pve.ResumeWalk(kBoss);
     pve.RegEventEnemyDie(kBoss);
     release(pve, kBoss, 2);
-    for (const Step& step : kTimetable) pve.RegEventDelayCustom(step.seconds, step.name);
+    for (const TimedAct& row : kTimetable) pve.RegEventDelayCustom(row.seconds, row.step);
   });
-  for (const Step& step : kTimetable) whileAlive(fight, kBoss, step.name, step.act);
+  for (const TimedAct& row : kTimetable) whileAlive(fight, kBoss, row.step, row.does);
   defineWrapUp(fight, WrapUp::ClearField);
 
   defineEndAtOnce(script);

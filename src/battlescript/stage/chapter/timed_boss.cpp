@@ -17,7 +17,7 @@ StageTable& defineTimedFight(StageScript& script, StageTable& entry, const Timed
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [boss](Pve& pve) {
     armWrapUp(pve, boss.name, boss.wrapUp);
-    pve.RegEventDelayCustom(boss.firstStepAt, "Delay_1");
+    pve.RegEventDelayCustom(boss.firstStepAt, boss.firstStep);
   });
   defineWrapUp(fight, boss.wrapUp);
 

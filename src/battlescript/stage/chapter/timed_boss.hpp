@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlescript/core/step_name.hpp"
 #include "battlescript/stage/kit/boss.hpp"
 
 namespace battlescript::stage {
@@ -13,7 +14,8 @@ struct TimedBoss {
   Spawn spawn = Spawn::OnEntry;
   Point point;
   bool idlesOnceLoaded = false;
-  double firstStepAt;  ///< when "Delay_1" runs
+  double firstStepAt;  ///< when `firstStep` runs, counted from the start of the fight
+  StepName firstStep;  ///< the first step of the stage's own timetable
   WrapUp wrapUp = WrapUp::ClearField;
 };
 

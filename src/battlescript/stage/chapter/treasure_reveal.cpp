@@ -13,6 +13,13 @@ constexpr Point kEffectPoint{320, 538};
 // What `SpineEnd` carries when the big treasure has risen.
 constexpr int kRisen = 2;
 
+// Chapter one's steps from its first guide on, in the order in which they run. Chapter four shows the appearance at
+// once, and offers the small treasure on `Delay`, the step of `RegEventDelay`.
+constexpr StepName kAppearance{"Delay_end_1"};
+constexpr StepName kSmallTreasureOffer{"Delay_end_2"};
+// The hand-over to the government screen, a second after the small treasure is tapped.
+constexpr StepName kHandOver{"Government"};
+
 struct Reveal {
   int treasureNo;
   Name bigTreasure;
@@ -93,7 +100,7 @@ void activateSmallTreasure(Pve& pve, const Reveal& reveal) {
   pve.setSpineClickEvent(kSmallTreasure, 0, 0, false);
   pve.AddSpine(49015, "active", false, kEffectPoint.x, kEffectPoint.y, kActivation, reveal.activationLayer);
   pve.PlaySpineWithEnd(kActivation, "active", false, 3, 1);
-  pve.RegEventDelayCustom(1, "Government");
+  pve.RegEventDelayCustom(1, kHandOver);
 }
 
 void playDarkOverlay(Pve& pve, Name timeline) {
@@ -115,7 +122,7 @@ void defineChapterOneReveal(StageScript& script) {
       pve.PlaySound(10901);
       raiseTreasures(pve, kChapterOne);
       moveTreasuresToMiddle(pve, kChapterOne);
-      pve.RegEventDelayCustom(1.9, "Delay_end_1");
+      pve.RegEventDelayCustom(1.9, kAppearance);
     } else if (guide == kChapterOne.secondGuide) {
       pve.PlaySound(101);
       activateSmallTreasure(pve, kChapterOne);
@@ -124,12 +131,12 @@ void defineChapterOneReveal(StageScript& script) {
   end.on(SpineEnd, [](Pve& pve, int number) {
     if (number == kRisen) hoverBigTreasure(pve, kChapterOne);
   });
-  end.on("Delay_end_1", [](Pve& pve) {
+  end.on(kAppearance, [](Pve& pve) {
     showAppearance(pve, kChapterOne);
-    pve.RegEventDelayCustom(1.5, "Delay_end_2");
+    pve.RegEventDelayCustom(1.5, kSmallTreasureOffer);
   });
-  end.on("Delay_end_2", [](Pve& pve) { offerSmallTreasure(pve, kChapterOne); });
-  end.on("Government", [](Pve& pve) { pve.FightEndToGovernment(kChapterOne.treasureNo); });
+  end.on(kSmallTreasureOffer, [](Pve& pve) { offerSmallTreasure(pve, kChapterOne); });
+  end.on(kHandOver, [](Pve& pve) { pve.FightEndToGovernment(kChapterOne.treasureNo); });
 }
 
 void defineChapterFourReveal(StageScript& script) {
@@ -158,7 +165,7 @@ void defineChapterFourReveal(StageScript& script) {
     if (number == 3) pve.FightEndToGovernment(kChapterFour.treasureNo);
   });
   end.on(Delay, [](Pve& pve) { offerSmallTreasure(pve, kChapterFour); });
-  end.on("Government", [](Pve& pve) {
+  end.on(kHandOver, [](Pve& pve) {
     playDarkOverlay(pve, "play1");
     pve.FightEndToGovernment(kChapterFour.treasureNo);
   });

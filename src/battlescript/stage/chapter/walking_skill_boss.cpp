@@ -57,7 +57,13 @@ void defineWithTreasure(StageScript& script) {
   defineChapterFourReveal(script);
 }
 
-// Chapter 4, with a boss who taunts the player for 42 s before he walks.
+// Chapter 4, with a boss who taunts the player for 42 s before he walks. His steps besides his skills, in the order in
+// which they run; the fight's start arms them all. No taunt asks whether he lives, as it is meant to be. Between the
+// second and the third comes `kComeOn`, the kit's late release.
+constexpr StepName kTaunt1{"shout1"};
+constexpr StepName kTaunt2{"shout2"};
+constexpr StepName kTaunt3{"shout3"};
+constexpr StepName kTaunt4{"shout4"};
 
 void defineHeld(StageScript& script) {
   StageTable& entry = script.table(init_script);
@@ -74,20 +80,21 @@ void defineHeld(StageScript& script) {
   fight.on(Enter, [&flags](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
     pve.PauseWalk(kBoss);
-    pve.RegEventDelayCustom(42, "come_on");
+    // His release is armed before his skill and his taunts, as it is meant to be.
+    pve.RegEventDelayCustom(42, kComeOn);
     armSkillA(pve, kSkillAInterval);
-    pve.RegEventDelayCustom(16, "shout1");
-    pve.RegEventDelayCustom(32, "shout2");
-    pve.RegEventDelayCustom(55, "shout3");
-    pve.RegEventDelayCustom(59, "shout4");
+    pve.RegEventDelayCustom(16, kTaunt1);
+    pve.RegEventDelayCustom(32, kTaunt2);
+    pve.RegEventDelayCustom(55, kTaunt3);
+    pve.RegEventDelayCustom(59, kTaunt4);
     flags = {};
   });
   defineHeldSkillA(fight, kBoss, flags);
-  fight.on("shout1", [](Pve& pve) { pve.ShoutOnMap("剑锋所指，心之所向！", 340, 1000, 4); });
-  fight.on("shout2", [](Pve& pve) { pve.ShoutOnMap("劝尔识相，束手就擒！", 340, 1000, 4); });
+  fight.on(kTaunt1, [](Pve& pve) { pve.ShoutOnMap("剑锋所指，心之所向！", 340, 1000, 4); });
+  fight.on(kTaunt2, [](Pve& pve) { pve.ShoutOnMap("劝尔识相，束手就擒！", 340, 1000, 4); });
   defineLateRelease(fight, kBoss, 2, flags);
-  fight.on("shout3", [](Pve& pve) { pve.Shout(kBoss, "累世公卿立大名！", 40, -50); });
-  fight.on("shout4", [](Pve& pve) { pve.Shout(kBoss, "少年意气自纵横！", 40, -50); });
+  fight.on(kTaunt3, [](Pve& pve) { pve.Shout(kBoss, "累世公卿立大名！", 40, -50); });
+  fight.on(kTaunt4, [](Pve& pve) { pve.Shout(kBoss, "少年意气自纵横！", 40, -50); });
   defineSkillB(fight, kBoss, flags);
   defineWrapUp(fight, WrapUp::ClearField);
 

@@ -51,6 +51,10 @@ void defineTowerSkill(StageScript& script) {
 
 constexpr Name kFlankArrow = "111";
 
+constexpr StepName kBridgeStory{"Delay_2"};
+constexpr StepName kShowFlankArrow{"Delay_a"};
+constexpr StepName kHideFlankArrow{"Delay_b"};
+
 void buildBridge(Pve& pve) {
   pve.AddSpine(kBridgeSpine, "jianzao", false, kBridgePoint.x, kBridgePoint.y, kBridge, 1);
   pve.PlaySound(21021);
@@ -63,15 +67,16 @@ void defineTowerChange(StageScript& script) {
   script.table(State_Construct).on(Enter, [](Pve& pve) { pve.changeTowerGuide(17200, 5); });
 
   StageTable& fight = script.table(State_Begin);
+  // The arrow is armed before the story, although the story comes first.
   fight.on(Enter, [](Pve& pve) {
-    pve.RegEventDelayCustom(35, "Delay_a");
-    pve.RegEventDelayCustom(37, "Delay_b");
-    if (!pve.isGateClear()) pve.RegEventDelayCustom(32, "Delay_2");
+    pve.RegEventDelayCustom(35, kShowFlankArrow);
+    pve.RegEventDelayCustom(37, kHideFlankArrow);
+    if (!pve.isGateClear()) pve.RegEventDelayCustom(32, kBridgeStory);
   });
-  fight.on("Delay_2", [](Pve& pve) { showStories(pve, {100376}); });
+  fight.on(kBridgeStory, [](Pve& pve) { showStories(pve, {100376}); });
   fight.on(StoryEnd, buildBridge);
-  fight.on("Delay_a", [](Pve& pve) { showArrow(pve, kPointsLeft, {600, 486}, kArrowLayer, kFlankArrow); });
-  fight.on("Delay_b", [](Pve& pve) { pve.RemoveSpine(kFlankArrow); });
+  fight.on(kShowFlankArrow, [](Pve& pve) { showArrow(pve, kPointsLeft, {600, 486}, kArrowLayer, kFlankArrow); });
+  fight.on(kHideFlankArrow, [](Pve& pve) { pve.RemoveSpine(kFlankArrow); });
 }
 
 // The same map with its bridge built.
@@ -82,14 +87,17 @@ void defineBridgeMap(StageScript& script) {
 }
 
 // There, skill C may still run when the fight is over, and gets a second to fade.
+
+constexpr StepName kFightEnd{"fightend"};
+
 void defineSkillC(StageScript& script) {
   defineBridgeMap(script);
   StageTable& end = script.table(State_End);
   end.on(Enter, [](Pve& pve) {
     pve.StopSkillC();
-    pve.RegEventDelayCustom(1, "fightend");
+    pve.RegEventDelayCustom(1, kFightEnd);
   });
-  end.on("fightend", [](Pve& pve) { pve.FightEnd(); });
+  end.on(kFightEnd, [](Pve& pve) { pve.FightEnd(); });
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ constexpr Name kSpeedGuide = "task_pve_1_1_2_speed";
 constexpr Name kSpeedButton = "btnSpeed1";
 constexpr Overlay kGuidedBackdrop{22022, "eeee", 200};
 
+/// Runs the speed guide, in the speed lesson and in the boss lesson.
+constexpr StepName kSpeedGuideStep{"Delay_speed"};
+
 // Building alone, on a screen cleared of all else.
 
 void defineBuildLesson(StageScript& script) {
@@ -32,6 +35,8 @@ void defineBuildLesson(StageScript& script) {
 
 // The speed button, on a map with a belt of poison gas.
 
+constexpr StepName kEmptyTalk{"Delay_talk"};
+
 void defineSpeedLesson(StageScript& script) {
   script.table(init_script).on(Enter, [](Pve& pve) {
     if (!pve.isGateClear()) pve.HideMenu();
@@ -44,14 +49,15 @@ void defineSpeedLesson(StageScript& script) {
   });
 
   StageTable& fight = script.table(State_Begin);
+  // The talk is armed first, as it is meant to be, although the guide comes first.
   fight.on(Enter, [](Pve& pve) {
     pve.setGameSpeed(1);
     if (pve.isGateClear()) return;
-    pve.RegEventDelayCustom(9, "Delay_talk");
-    pve.RegEventDelayCustom(6, "Delay_speed");
+    pve.RegEventDelayCustom(9, kEmptyTalk);
+    pve.RegEventDelayCustom(6, kSpeedGuideStep);
   });
-  fight.on("Delay_speed", [](Pve& pve) { pve.RunGuideTask(kSpeedGuide); });
-  fight.on("Delay_talk", [](Pve& pve) { showStories(pve, {}); });  // has no story, and so shows nothing
+  fight.on(kSpeedGuideStep, [](Pve& pve) { pve.RunGuideTask(kSpeedGuide); });
+  fight.on(kEmptyTalk, [](Pve& pve) { showStories(pve, {}); });  // has no story, and so shows nothing
 }
 
 // A first boss, who waits for the speed guide and then stops for two skills in turn, every 25.6 s.
@@ -59,25 +65,34 @@ void defineSpeedLesson(StageScript& script) {
 constexpr Name kBoss = "zb";
 constexpr int kBossType = 130391;
 
-// The first step that finds him dead ends the loop.
+constexpr StepName kOpenLesson{"Delay_100003"};  // State_Construct
+constexpr StepName kBossWalks{"Delay_1"};
+constexpr StepName kSpeedUpWindUp{"Delay_2"};
+constexpr StepName kSpeedUpCast{"Delay_301"};
+constexpr StepName kWalkOnAfterSpeedUp{"Delay_3"};
+constexpr StepName kHealingWindUp{"Delay_4"};
+constexpr StepName kHealingCast{"Delay_501"};
+constexpr StepName kWalkOnAfterHealing{"Delay_5"};
+
+// The first step that finds him dead ends the loop. The steps that let him walk on do not ask, as it is meant to be.
 void defineSkillLoop(StageTable& fight) {
-  whileAlive(fight, kBoss, "Delay_2", [](Pve& pve) { windUp(pve, kBoss, kSpeedUpSpell, "Delay_301"); });
-  whileAlive(fight, kBoss, "Delay_301", [](Pve& pve) {
+  whileAlive(fight, kBoss, kSpeedUpWindUp, [](Pve& pve) { windUp(pve, kBoss, kSpeedUpSpell, kSpeedUpCast); });
+  whileAlive(fight, kBoss, kSpeedUpCast, [](Pve& pve) {
     castAtBoss(pve, kBoss, kSpeedUpSpell.skill);
-    pve.RegEventDelayCustom(0.6, "Delay_3");
+    pve.RegEventDelayCustom(0.6, kWalkOnAfterSpeedUp);
   });
-  fight.on("Delay_3", [](Pve& pve) {
+  fight.on(kWalkOnAfterSpeedUp, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
-    pve.RegEventDelayCustom(9, "Delay_4");
+    pve.RegEventDelayCustom(9, kHealingWindUp);
   });
-  whileAlive(fight, kBoss, "Delay_4", [](Pve& pve) { windUp(pve, kBoss, kHealingSpell, "Delay_501"); });
-  whileAlive(fight, kBoss, "Delay_501", [](Pve& pve) {
+  whileAlive(fight, kBoss, kHealingWindUp, [](Pve& pve) { windUp(pve, kBoss, kHealingSpell, kHealingCast); });
+  whileAlive(fight, kBoss, kHealingCast, [](Pve& pve) {
     castAtBoss(pve, kBoss, kHealingSpell.skill);
-    pve.RegEventDelayCustom(5, "Delay_5");
+    pve.RegEventDelayCustom(5, kWalkOnAfterHealing);
   });
-  fight.on("Delay_5", [](Pve& pve) {
+  fight.on(kWalkOnAfterHealing, [](Pve& pve) {
     pve.ResumeWalk(kBoss);
-    pve.RegEventDelayCustom(10, "Delay_2");
+    pve.RegEventDelayCustom(10, kSpeedUpWindUp);
   });
 }
 
@@ -92,9 +107,9 @@ void defineBossLesson(StageScript& script) {
   StageTable& construction = script.table(State_Construct);
   construction.on(Enter, [](Pve& pve) {
     pve.AddEnemyPreview(kBossType, 1);
-    if (!pve.isGateClear()) pve.RegEventDelayCustom(0.2, "Delay_100003");
+    if (!pve.isGateClear()) pve.RegEventDelayCustom(0.2, kOpenLesson);
   });
-  construction.on("Delay_100003", [](Pve& pve) {
+  construction.on(kOpenLesson, [](Pve& pve) {
     pve.SetTouchEnable(true);
     pve.setGameSpeed(1);
     pve.RunGuideTask(kBuildGuide);
@@ -103,19 +118,19 @@ void defineBossLesson(StageScript& script) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
-    pve.RegEventDelayCustom(1, "Delay_speed");
+    pve.RegEventDelayCustom(1, kSpeedGuideStep);
     createBoss(pve, kBossType, kBoss, {320, 1036});
   });
   onLoaded(fight, kBoss, [](Pve& pve) { pve.PlayCustomAction(kBoss, "appear", 1, PlayAnimCompleted); });
-  fight.on("Delay_speed", [](Pve& pve) {
+  fight.on(kSpeedGuideStep, [](Pve& pve) {
     pve.SetNodeTouchEnable(kSpeedButton, true);
     pve.RunGuideTask(kSpeedGuide);
   });
   // Any guide counts: the build guide is over before the fight starts.
-  fight.on(GuideStepEnd, [](Pve& pve) { pve.RegEventDelayCustom(1, "Delay_1"); });
-  fight.on("Delay_1", [](Pve& pve) {
+  fight.on(GuideStepEnd, [](Pve& pve) { pve.RegEventDelayCustom(1, kBossWalks); });
+  fight.on(kBossWalks, [](Pve& pve) {
     release(pve, kBoss, 3);
-    pve.RegEventDelayCustom(10, "Delay_2");
+    pve.RegEventDelayCustom(10, kSpeedUpWindUp);
   });
   defineSkillLoop(fight);
 
@@ -127,6 +142,10 @@ void defineBossLesson(StageScript& script) {
 constexpr int kOpeningStory = 90941001;
 constexpr int kGuestStory = 90942001;
 
+constexpr StepName kTellOfGuest{"Delay_1"};
+constexpr StepName kGuestCasts{"Delay_2"};
+constexpr StepName kGuestCastsAgain{"Delay_3"};
+
 void defineGuestLesson(StageScript& script) {
   script.table(init_script).on(Enter, [](Pve& pve) { buildGuestHero(pve, kTutorialGuest, 5000); });
   script.table(State_Construct).on(Enter, [](Pve& pve) { pve.RunGuideTask(kBuildGuide); });
@@ -137,15 +156,15 @@ void defineGuestLesson(StageScript& script) {
     for (const int slot : kFirstFiveSlots) pve.DisableHeroSkill(slot);
   });
   fight.on(StoryEnd, [](Pve& pve, int story) {
-    if (story == kOpeningStory) pve.RegEventDelayCustom(30, "Delay_1");
-    if (story == kGuestStory) pve.RegEventDelayCustom(3, "Delay_2");
+    if (story == kOpeningStory) pve.RegEventDelayCustom(30, kTellOfGuest);
+    if (story == kGuestStory) pve.RegEventDelayCustom(3, kGuestCasts);
   });
-  fight.on("Delay_1", [](Pve& pve) { showStories(pve, {kGuestStory}); });
-  fight.on("Delay_2", [](Pve& pve) {
+  fight.on(kTellOfGuest, [](Pve& pve) { showStories(pve, {kGuestStory}); });
+  fight.on(kGuestCasts, [](Pve& pve) {
     if (pve.bFirstConsumeTaked() == 0) pve.CastHeroSkill(kGuestSlot);
-    pve.RegEventDelayCustom(14, "Delay_3");
+    pve.RegEventDelayCustom(14, kGuestCastsAgain);
   });
-  fight.on("Delay_3", [](Pve& pve) { pve.CastHeroSkill(kGuestSlot); });
+  fight.on(kGuestCastsAgain, [](Pve& pve) { pve.CastHeroSkill(kGuestSlot); });
 
   StageTable& end = script.table(State_End);
   end.on(Enter, [](Pve& pve) {

@@ -9,14 +9,16 @@ namespace {
 
 // Two stages that close at once after a win, and let a defeat stay on screen for three seconds.
 
+constexpr StepName kClose{"Delay_end"};
+
 void defineLingeringDefeat(StageScript& script, std::optional<int> shake) {
   StageTable& end = script.table(State_End);
   end.on(Enter, [shake](Pve& pve) {
     if (pve.isWin()) return pve.FightEnd();
     if (shake) pve.Shake(*shake);
-    pve.RegEventDelayCustom(3, "Delay_end");
+    pve.RegEventDelayCustom(3, kClose);
   });
-  end.on("Delay_end", [](Pve& pve) { pve.FightEnd(); });
+  end.on(kClose, [](Pve& pve) { pve.FightEnd(); });
 }
 
 void defineShakenStage(StageScript& script) {
@@ -28,16 +30,17 @@ void defineShakenStage(StageScript& script) {
 // because its timer is armed first.
 // clang-format off
 constexpr Warning kWarnings[] = {
-    // at    direction     point        show        hide
-    {23,     kPointsRight, { 15,  806}, "Delay_1",  "Delay_2"},
-    {36,     kPointsDown,  {315, 1100}, "Delay_3",  "Delay_4"},
-    {38,     kPointsUp,    {315,   48}, "Delay_5",  "Delay_6"},
-    {50,     kPointsLeft,  {610,  568}, "Delay_7",  "Delay_8"},
-    {54,     kPointsRight, { 15,  806}, "Delay_9",  "Delay_10"},
-    {58,     kPointsLeft,  { 24,  325}, "Delay_11", "Delay_12"},  // points off the map, and is meant to
-    {58,     kPointsLeft,  {610,  806}, "Delay_13", "Delay_14"},
-    {72,     kPointsRight, { 24,  325}, "Delay_15", "Delay_16"},
-    {76,     kPointsLeft,  {610,  806}, "Delay_17", "Delay_18"},
+    // at    direction     point        show                 hide
+    {23,     kPointsRight, { 15,  806}, StepName{"Delay_1"},  StepName{"Delay_2"}},
+    {36,     kPointsDown,  {315, 1100}, StepName{"Delay_3"},  StepName{"Delay_4"}},
+    {38,     kPointsUp,    {315,   48}, StepName{"Delay_5"},  StepName{"Delay_6"}},
+    {50,     kPointsLeft,  {610,  568}, StepName{"Delay_7"},  StepName{"Delay_8"}},
+    {54,     kPointsRight, { 15,  806}, StepName{"Delay_9"},  StepName{"Delay_10"}},
+    // This one points off the map, and is meant to.
+    {58,     kPointsLeft,  { 24,  325}, StepName{"Delay_11"}, StepName{"Delay_12"}},
+    {58,     kPointsLeft,  {610,  806}, StepName{"Delay_13"}, StepName{"Delay_14"}},
+    {72,     kPointsRight, { 24,  325}, StepName{"Delay_15"}, StepName{"Delay_16"}},
+    {76,     kPointsLeft,  {610,  806}, StepName{"Delay_17"}, StepName{"Delay_18"}},
 };
 // clang-format on
 

@@ -13,6 +13,9 @@ namespace {
 constexpr int kLastOpeningStory = 1100000002;
 constexpr int kLastWarStory = 1100000005;
 
+/// A story that comes two seconds after what went before.
+constexpr StepName kLaterStory{"Buff_talk"};
+
 void showChapterStories(Pve& pve, const StoryList& stories) {
   listStories(pve, stories);
   pve.ShowStoryByArrayKARV();
@@ -25,9 +28,9 @@ void defineChapterOpening(StageScript& script) {
   construction.on(Enter, [](Pve& pve) { pve.showChapterLayerKARV(100); });
   construction.on(showChapterLayer, [](Pve& pve) { showChapterStories(pve, {1100000001, kLastOpeningStory}); });
   construction.on(StoryEnd, [](Pve& pve, int story) {
-    if (story == kLastOpeningStory) pve.RegEventDelayCustom(2, "Buff_talk");
+    if (story == kLastOpeningStory) pve.RegEventDelayCustom(2, kLaterStory);
   });
-  construction.on("Buff_talk", [](Pve& pve) {
+  construction.on(kLaterStory, [](Pve& pve) {
     listStories(pve, {1100000003});
     pve.ShowStoryByArrayKARVaddSpine(131003305, "slide_01", true, 320, 400, "SwitchSpineKARV", 100000);
   });
@@ -43,8 +46,8 @@ void defineChapterOpening(StageScript& script) {
 void defineChapterSequel(StageScript& script) {
   defineEmpty(script, {init_script, State_Construct});
   StageTable& war = script.table(State_War);
-  war.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(2, "Buff_talk"); });
-  war.on("Buff_talk", [](Pve& pve) { showChapterStories(pve, {1100000006}); });
+  war.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(2, kLaterStory); });
+  war.on(kLaterStory, [](Pve& pve) { showChapterStories(pve, {1100000006}); });
 }
 
 // Some help on the map, and one piece of story.
@@ -80,17 +83,19 @@ void addHelp(Pve& pve, Help help) {
   }
 }
 
-void defineOpeningTalk(StageScript& script, const StoryList& stories) {
+constexpr StepName kFightStartTalk{"Delay_talk"};
+
+void defineFightStartTalk(StageScript& script, const StoryList& stories) {
   StageTable& fight = script.table(State_Begin);
-  fight.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0, "Delay_talk"); });
-  fight.on("Delay_talk", [stories](Pve& pve) { showStories(pve, stories); });
+  fight.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0, kFightStartTalk); });
+  fight.on(kFightStartTalk, [stories](Pve& pve) { showStories(pve, stories); });
 }
 
 void defineStory(StageScript& script, const StoryStage& stage) {
   script.table(init_script).on(Enter, [&stage](Pve& pve) { addHelp(pve, stage.help); });
   switch (stage.told) {
     case Told::BeforeFirstFight: defineIntro(script, stage.stories); break;
-    case Told::AsEveryFightStarts: defineOpeningTalk(script, stage.stories); break;
+    case Told::AsEveryFightStarts: defineFightStartTalk(script, stage.stories); break;
     case Told::AfterFirstWin: defineGatedEnd(script, stage.stories); break;
   }
 }
@@ -106,20 +111,25 @@ void defineReturningGuest(StageScript& script) {
 }
 
 // On this stage's first play he makes his entrance during the fight, stronger than he will be later.
+
+constexpr StepName kEntranceStory{"Delay_1"};
+constexpr StepName kGuestArrives{"Delay_2"};
+constexpr StepName kGuestCasts{"Delay_3"};
+
 void defineArrivingGuest(StageScript& script) {
   defineReturningGuest(script);
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
-    if (!pve.isGateClear()) pve.RegEventDelayCustom(13, "Delay_1");
+    if (!pve.isGateClear()) pve.RegEventDelayCustom(13, kEntranceStory);
   });
-  fight.on("Delay_1", [](Pve& pve) { showStories(pve, {110240404}); });
+  fight.on(kEntranceStory, [](Pve& pve) { showStories(pve, {110240404}); });
   fight.on(StoryEnd, [](Pve& pve) {
-    pve.RegEventDelayCustom(0.1, "Delay_2");
-    pve.RegEventDelayCustom(1, "Delay_3");
+    pve.RegEventDelayCustom(0.1, kGuestArrives);
+    pve.RegEventDelayCustom(1, kGuestCasts);
   });
-  fight.on("Delay_2",
+  fight.on(kGuestArrives,
            [](Pve& pve) { pve.BuildFakeTowerWithoutEight(kGuestSlot, kEightSeatGuest, 6000, 104, 0, 20, 0, true); });
-  fight.on("Delay_3", [](Pve& pve) { pve.CastHeroSkill(kGuestSlot); });
+  fight.on(kGuestCasts, [](Pve& pve) { pve.CastHeroSkill(kGuestSlot); });
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class BossOps : public Interface {
   virtual void CastSkillWithNpc(int skillId, int extra, Name enemyName) = 0;
   /// Puts a buff on the enemy. A second one renews the first.
   virtual void addBuffOnEnemy(Name enemyName, int buffId, bool flag) = 0;
-  /// The enemy hands out a buff: in the headless battle, to every enemy but itself.
+  /// The enemy hands out a buff; whom it reaches is the game's. A dead giver hands out nothing.
   virtual void addBuffWithoutEnemy(Name enemyName, int buffId, bool flag) = 0;
   /// Turns all damage away from the enemy for `seconds`.
   virtual void Shield(Name enemyName, double seconds) = 0;
@@ -52,8 +52,8 @@ class BossOps : public Interface {
   virtual void insertFreezeSkillEnemy(Name enemyName, int eatenNpcId, double sealSeconds, double eatCooldown,
                                       double ballSpeed, double duration) = 0;
 
-  /// Summons a soldier onto a path at height `y`. The headless battle takes `lastId` for its type and `timeValue` for
-  /// the seconds that it stands before it walks.
+  /// Summons an unnamed soldier onto a path at height `y`, who fights as any soldier of the waves. One of the two ids
+  /// is his type and `timeValue` a time in seconds, as the game's data have it. Nothing comes back.
   virtual void AddEnemyToPath(Name enemyName, int firstId, int pathNo, double y, double timeValue, int lastId) = 0;
   /// Creates a soldier at `base + offset`, who walks the path on from there. Nothing depends on the extras.
   virtual void AddEnemyInPathWithOffset(Name enemyName, int npcId, int pathNo, Point base, Point offset, int extraA,

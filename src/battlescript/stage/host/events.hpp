@@ -13,13 +13,15 @@ class Pve;
 inline constexpr Phase<Pve> init_script{{"init_script"}};
 /// After `init_script`, before the first card is dealt. Only card-hand stages define it.
 inline constexpr Phase<Pve> init_set{{"init_set"}};
-/// The construction phase begins. If the start button stays locked with nothing left to wait for, as it does on some
-/// replays, the host starts the fight itself.
+/// The construction phase begins, once the stage's title has closed and every enemy created so far has loaded. If
+/// the start button stays locked with nothing left to wait for, as on some replays, the host starts the fight itself.
 inline constexpr Phase<Pve> State_Construct{{"State_Construct"}};
 /// Chapter mode only, between construction and fight. The host goes on at `BackStartWar`, or without it once no story
 /// is open and no timer is pending.
 inline constexpr Phase<Pve> State_War{{"State_War"}};
-/// The fight starts. A fight whose remaining enemies are invulnerable and wait for nothing is for the host to end.
+/// The fight starts. The host ends it once the waves are over, every enemy that can be hurt has fallen and none is to
+/// come back, no reply is owed, and no invulnerable enemy stands or no timer is pending. A pending timer alone holds
+/// nothing open: some scripts keep a loop armed to the end.
 inline constexpr Phase<Pve> State_Begin{{"State_Begin"}};
 /// The fight is over, won or lost. A script that defines this table closes the stage itself; any other the host closes.
 inline constexpr Phase<Pve> State_End{{"State_End"}};

@@ -43,7 +43,7 @@ class FightOps : public Interface {
   virtual void resumeAllChildrenSchedule() = 0;
   /// Ends the player's skill C, if it is running.
   virtual void StopSkillC() = 0;
-  /// Lays the stage's death line from (x1, y1) to (x2, y2). In the headless battle it hurts soldiers who cross it.
+  /// Lays the stage's death line from (x1, y1) to (x2, y2). What the line does is the game's; nothing comes back.
   virtual void setDieLineInfo(double x1, double y1, double x2, double y2) = 0;
   /// Lists a reinforcement for the host to bring in during the fight.
   virtual void addReinforcements(int reinforcementId) = 0;

@@ -1,6 +1,6 @@
 #include "battlescript/stage/kit/auras.hpp"
 
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/steps.hpp"
 
 namespace battlescript::stage {
 namespace {

@@ -1,6 +1,7 @@
 #include "battlescript/stage/kit/boss_skills.hpp"
 
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
+#include "battlescript/stage/kit/spawning.hpp"
 
 namespace battlescript::stage {
 namespace {

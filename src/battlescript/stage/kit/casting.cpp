@@ -1,5 +1,9 @@
 #include "battlescript/stage/kit/casting.hpp"
 
+#include "battlescript/stage/kit/boss_ids.hpp"
+#include "battlescript/stage/kit/seals.hpp"
+#include "battlescript/stage/kit/steps.hpp"
+
 namespace battlescript::stage {
 namespace {
 
@@ -12,6 +16,11 @@ void shoutAt(Pve& pve, Point point, const MapShout& shout) {
 }
 
 }  // namespace
+
+void castAtBoss(Pve& pve, Name boss, int skillId) {
+  const Point point = pve.getEnemyPos(boss);
+  pve.CastSkillWithPos(skillId, point.x, point.y);
+}
 
 void aimActAndCast(Pve& pve, Name boss, Name action, int skillId) {
   const Point point = pve.getEnemyPos(boss);
@@ -63,7 +72,7 @@ void castSeal(Pve& pve, Name boss, Name action, const Slots& slots, double secon
 
 void shoutAtBoss(Pve& pve, Name boss, const MapShout& shout) { shoutAt(pve, pve.getEnemyPos(boss), shout); }
 
-void stopAndShout(Pve& pve, Name boss, const MapShout& shout) {
+void aimStopAndShout(Pve& pve, Name boss, const MapShout& shout) {
   const Point point = pve.getEnemyPos(boss);
   pve.PauseWalk(boss);
   shoutAt(pve, point, shout);

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
+#include "battlescript/stage/kit/seals.hpp"
+#include "battlescript/stage/kit/steps.hpp"
+// Not needed here: kept until the stages that reach spawning and wrap-ups through this header include them.
+#include "battlescript/stage/kit/spawning.hpp"
+#include "battlescript/stage/kit/wrap_up.hpp"
 
 namespace battlescript::stage {
 
-// How bosses cast and shout, beyond `castAtBoss` and the bare seals.
+// How bosses cast and shout.
 
 // The skills that casters share besides `kHaste3024`; each name carries its number in the game's skill table. Either
 // may be cast at a point or from the boss himself.
@@ -12,7 +17,9 @@ inline constexpr int kShelter3016 = 3016;
 inline constexpr int kBlessing3032 = 3032;
 
 // The three ways of casting at the boss's point differ only in their order, and their names say it.
-// `castAtBoss` reads the point and casts, with no action.
+
+/// Reads the boss's point and casts a skill there.
+void castAtBoss(Pve& pve, Name boss, int skillId);
 
 /// Reads the boss's point, then plays his action, then casts at the point read: a boss who moves meanwhile casts
 /// where he was.
@@ -73,7 +80,7 @@ struct MapShout {
 /// Reads the boss's point and shouts there.
 void shoutAtBoss(Pve& pve, Name boss, const MapShout& shout);
 
-/// Reads the boss's point, holds him, and shouts there.
-void stopAndShout(Pve& pve, Name boss, const MapShout& shout);
+/// Reads the boss's point, then holds him, then shouts at the point read.
+void aimStopAndShout(Pve& pve, Name boss, const MapShout& shout);
 
 }  // namespace battlescript::stage

@@ -18,7 +18,7 @@ struct Row {
   double y;
   double outward;  // the middle row stands in the gaps of the others
   double startsAfter;
-  Name startStep;
+  StepName startStep;
 };
 
 struct Column {
@@ -31,10 +31,10 @@ struct Column {
 
 // clang-format off
 constexpr Row kRows[] = {
-    // row  y    outward  starts after
-    {1,     180,  0,      0,   "Delay_start_1"},
-    {2,     140, 20,      0.3, "Delay_start_2"},
-    {3,     100,  0,      0.6, "Delay_start_3"},
+    // row  y    outward  starts after, step
+    {1,     180,  0,      0,   StepName{"Delay_start_1"}},
+    {2,     140, 20,      0.3, StepName{"Delay_start_2"}},
+    {3,     100,  0,      0.6, StepName{"Delay_start_3"}},
 };
 
 constexpr Column kLeftColumns[] = {

@@ -1,6 +1,7 @@
 #include "battlescript/stage/kit/second_life.hpp"
 
-#include "battlescript/stage/kit/boss.hpp"
+#include "battlescript/stage/kit/boss_ids.hpp"
+#include "battlescript/stage/kit/seals.hpp"
 #include "battlescript/stage/kit/signs.hpp"
 
 namespace battlescript::stage {

@@ -13,7 +13,7 @@ inline constexpr int kRebirthSound = 10506;  ///< of the bosses who come back wi
 inline constexpr StepName kChargeStep{"charge"};
 
 /// Defines the entrance from `kBossComeOn` on: the banner, then a leap to `landing`. 0.4 s after he has landed comes
-/// the stage's own `kChargeStep`, and 1.5 s after it `firstStep`.
+/// the stage's own `kChargeStep`, and 1.5 s after the landing `firstStep`.
 void defineLeapingEntrance(StageTable& fight, Name boss, Point landing, StepName firstStep);
 
 /// The enemy types of eight summoned soldiers.
@@ -38,7 +38,7 @@ void defineLastHealthSlowDown(StageTable& fight, Name boss, Roar roar);
 /// the boss's rebirth and next death, and `firstStep` 0.1 s later. It is his enemy type that brings him back.
 StageTable& defineFirstDeath(StageScript& script, Name boss, int shake, StepName firstStep);
 
-/// The full-screen flash of a rebirth.
+/// The full-screen flash of a rebirth, which the last-health slow-down plays too, after its own effect.
 inline constexpr int kRebirthEffect = 11058;
 
 inline constexpr double kRippleSeconds = 28;

@@ -5,25 +5,25 @@ namespace {
 
 struct VolleyStart {
   double seconds;
-  Name step;
+  StepName step;
   Name archer;
 };
 
 // Nothing starts at 0.5 s.
 // clang-format off
 constexpr VolleyStart kVolley[] = {
-    {0,   "Delay_Shoot1",  "left1_1"},
-    {0.1, "Delay_Shoot2",  "right1_2"},
-    {0.2, "Delay_Shoot3",  "left1_3"},
-    {0.3, "Delay_Shoot4",  "right1_4"},
-    {0.4, "Delay_Shoot5",  "left1_5"},
-    {0.6, "Delay_Shoot6",  "right1_6"},
-    {0.7, "Delay_Shoot7",  "right1_1"},
-    {0.8, "Delay_Shoot8",  "left1_2"},
-    {0.9, "Delay_Shoot9",  "right1_3"},
-    {1,   "Delay_Shoot10", "left1_4"},
-    {1.1, "Delay_Shoot11", "right1_5"},
-    {1.2, "Delay_Shoot12", "left1_6"},
+    {0,   StepName{"Delay_Shoot1"},  "left1_1"},
+    {0.1, StepName{"Delay_Shoot2"},  "right1_2"},
+    {0.2, StepName{"Delay_Shoot3"},  "left1_3"},
+    {0.3, StepName{"Delay_Shoot4"},  "right1_4"},
+    {0.4, StepName{"Delay_Shoot5"},  "left1_5"},
+    {0.6, StepName{"Delay_Shoot6"},  "right1_6"},
+    {0.7, StepName{"Delay_Shoot7"},  "right1_1"},
+    {0.8, StepName{"Delay_Shoot8"},  "left1_2"},
+    {0.9, StepName{"Delay_Shoot9"},  "right1_3"},
+    {1,   StepName{"Delay_Shoot10"}, "left1_4"},
+    {1.1, StepName{"Delay_Shoot11"}, "right1_5"},
+    {1.2, StepName{"Delay_Shoot12"}, "left1_6"},
 };
 // clang-format on
 

@@ -27,18 +27,21 @@ constexpr Name kBoulder = "Barricade5";
 constexpr int kBackLayer = 15000;
 constexpr int kFrontLayer = 20000;
 
+constexpr StepName kBoulderBar{"ShowStoneBlood"};  // a second after the boulder rolls in
+constexpr StepName kClose{"Delay_end"};
+
 // The arrows show whatever the phase. They are armed in this order, although the second shows first.
 // clang-format off
 constexpr Warning kWarnings[] = {
-    // at  direction    point        show        hide
-    { 5.5, kPointsDown, {355, 1080}, "Delay_1",  "Delay_2"},
-    { 2,   kPointsLeft, {610,  860}, "Delay_3",  "Delay_4"},
-    {15,   kPointsDown, {355, 1080}, "Delay_5",  "Delay_6"},
-    {28,   kPointsLeft, {610,  860}, "Delay_7",  "Delay_8"},
-    {38,   kPointsDown, {355, 1080}, "Delay_9",  "Delay_10"},
-    {48,   kPointsLeft, {610,  608}, "Delay_11", "Delay_12"},
-    {58,   kPointsLeft, {610,  386}, "Delay_13", "Delay_14"},
-    {91,   kPointsLeft, {610,  133}, "Delay_15", "Delay_16"},
+    // at  direction    point        show                 hide
+    { 5.5, kPointsDown, {355, 1080}, StepName{"Delay_1"},  StepName{"Delay_2"}},
+    { 2,   kPointsLeft, {610,  860}, StepName{"Delay_3"},  StepName{"Delay_4"}},
+    {15,   kPointsDown, {355, 1080}, StepName{"Delay_5"},  StepName{"Delay_6"}},
+    {28,   kPointsLeft, {610,  860}, StepName{"Delay_7"},  StepName{"Delay_8"}},
+    {38,   kPointsDown, {355, 1080}, StepName{"Delay_9"},  StepName{"Delay_10"}},
+    {48,   kPointsLeft, {610,  608}, StepName{"Delay_11"}, StepName{"Delay_12"}},
+    {58,   kPointsLeft, {610,  386}, StepName{"Delay_13"}, StepName{"Delay_14"}},
+    {91,   kPointsLeft, {610,  133}, StepName{"Delay_15"}, StepName{"Delay_16"}},
 };
 // clang-format on
 
@@ -83,7 +86,7 @@ void tearDown(Pve& pve, const Fence& fence) {
 
 void rollBoulderIn(Pve& pve) {
   pve.PlaySpine(kBoulder, "gun", false);
-  pve.RegEventDelayCustom(1, "ShowStoneBlood");
+  pve.RegEventDelayCustom(1, kBoulderBar);
   pve.PlaySound(10151);
 }
 
@@ -102,7 +105,7 @@ void define(StageScript& script, const BarricadeStage& stage) {
     if (phase == kSecondFencePhase) putUp(pve, kSecondFence);
     if (phase == kBoulderPhase) rollBoulderIn(pve);
   });
-  fight.on("ShowStoneBlood", [](Pve& pve) { pve.ShowBlood(2, -10); });
+  fight.on(kBoulderBar, [](Pve& pve) { pve.ShowBlood(2, -10); });
   fight.on(PhaseEnd, [](Pve& pve, int phase) {
     if (phase == kFirstFencePhase) tearDown(pve, kFirstFence);
     if (phase == kSecondFencePhase) tearDown(pve, kSecondFence);
@@ -113,12 +116,12 @@ void define(StageScript& script, const BarricadeStage& stage) {
   StageTable& end = script.table(State_End);
   end.on(Enter, [](Pve& pve) {
     if (pve.isWin()) {
-      pve.RegEventDelayCustom(1, "Delay_end");
+      pve.RegEventDelayCustom(1, kClose);
     } else {
       pve.FightEnd();
     }
   });
-  end.on("Delay_end", [](Pve& pve) { pve.FightEnd(); });
+  end.on(kClose, [](Pve& pve) { pve.FightEnd(); });
 }
 
 }  // namespace

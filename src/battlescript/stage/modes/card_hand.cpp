@@ -56,22 +56,34 @@ constexpr int kPlayThird = 100030;
 constexpr Point kNearSpot{320, 280};
 constexpr Point kFarSpot{320, 700};
 
+// The steps, in the order in which they come.
+constexpr StepName kAskHowToWin{"showGuide0"};
+constexpr StepName kAskToPickFirst{"showGuide1"};
+constexpr StepName kAskToPlayFirst{"Delay_Guide1"};
+constexpr StepName kDealSecond{"showGuide2"};
+constexpr StepName kAskToPickSecond{"showGuide1000"};
+constexpr StepName kAskToPlaySecond{"Delay_Guide2"};
+constexpr StepName kAskToPickThird{"showGuide3"};
+constexpr StepName kAskToPlayThird{"Delay_Guide3"};
+constexpr StepName kLetGo{"Delay_Guide4"};
+
+/// The step that comes when the player has done a guide's step.
 struct Sequel {
-  int step;
+  int guide;
   double pause;
-  Name next;
+  StepName next;
 };
 
 // clang-format off
 constexpr Sequel kSequels[] = {
     // after      pause  comes
-    {kHowToWin,    0,    "showGuide1"},
-    {kPickFirst,   0,    "Delay_Guide1"},
-    {kPlayFirst,  12,    "showGuide2"},
-    {kPickSecond,  0,    "Delay_Guide2"},
-    {kPlaySecond,  4,    "showGuide3"},
-    {kPickThird,   0,    "Delay_Guide3"},
-    {kPlayThird,   0,    "Delay_Guide4"},
+    {kHowToWin,    0,    kAskToPickFirst},
+    {kPickFirst,   0,    kAskToPlayFirst},
+    {kPlayFirst,  12,    kDealSecond},
+    {kPickSecond,  0,    kAskToPlaySecond},
+    {kPlaySecond,  4,    kAskToPickThird},
+    {kPickThird,   0,    kAskToPlayThird},
+    {kPlayThird,   0,    kLetGo},
 };
 // clang-format on
 
@@ -100,37 +112,38 @@ void defineTutorial(StageScript& script) {
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     lock(pve);
-    pve.RegEventDelayCustom(0, "showGuide0");
+    pve.RegEventDelayCustom(0, kAskHowToWin);
   });
   fight.on(GuideStepEnd, [](Pve& pve, Guide guide) {
     for (const Sequel& sequel : kSequels) {
-      if (guide != sequel.step) continue;
+      if (guide != sequel.guide) continue;
       lock(pve);
       pve.RegEventDelayCustom(sequel.pause, sequel.next);
     }
   });
-  fight.on("showGuide0", [](Pve& pve) { askForTap(pve, kHowToWin); });
+  fight.on(kAskHowToWin, [](Pve& pve) { askForTap(pve, kHowToWin); });
 
   // The first card comes with the host's opening deal.
-  fight.on("showGuide1", [](Pve& pve) { askForTap(pve, kPickFirst); });
-  fight.on("Delay_Guide1", [](Pve& pve) { askForPlay(pve, kPlayFirst, kNearSpot); });
+  fight.on(kAskToPickFirst, [](Pve& pve) { askForTap(pve, kPickFirst); });
+  fight.on(kAskToPlayFirst, [](Pve& pve) { askForPlay(pve, kPlayFirst, kNearSpot); });
 
-  fight.on("showGuide2", [](Pve& pve) {
-    pve.RegEventDelayCustom(0.1, "showGuide1000");
+  // In this order, as it is meant to be: the next step is armed before the deal, and play is locked after it.
+  fight.on(kDealSecond, [](Pve& pve) {
+    pve.RegEventDelayCustom(0.1, kAskToPickSecond);
     pve.setAutoRefreshCard(true);
     pve.sendCard();
     lock(pve);
   });
-  fight.on("showGuide1000", [](Pve& pve) { askForTap(pve, kPickSecond); });
-  fight.on("Delay_Guide2", [](Pve& pve) { askForPlay(pve, kPlaySecond, kFarSpot); });
+  fight.on(kAskToPickSecond, [](Pve& pve) { askForTap(pve, kPickSecond); });
+  fight.on(kAskToPlaySecond, [](Pve& pve) { askForPlay(pve, kPlaySecond, kFarSpot); });
 
-  fight.on("showGuide3", [](Pve& pve) {
+  fight.on(kAskToPickThird, [](Pve& pve) {
     pve.sendCard();
     askForTap(pve, kPickThird);
   });
-  fight.on("Delay_Guide3", [](Pve& pve) { askForPlay(pve, kPlayThird, kFarSpot); });
+  fight.on(kAskToPlayThird, [](Pve& pve) { askForPlay(pve, kPlayThird, kFarSpot); });
 
-  fight.on("Delay_Guide4", [](Pve& pve) {
+  fight.on(kLetGo, [](Pve& pve) {
     unlock(pve);
     pve.sendCard();
     pve.setAutoSendCard(true);

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 #include "battlescript/stage/modes/families.hpp"
@@ -14,12 +16,44 @@ struct Entrance {
   int path;
 };
 
-struct Carrier {
-  Name step;
-  double seconds;  // after the start of the fight
+/// The n-th carrier of either stage: the step that sends him off, and his name.
+struct Place {
+  StepName step;
   Name name;
+};
+
+// clang-format off
+constexpr Place kLine[] = {
+    // step                name
+    {StepName{"Delay_1"},   "fei"},
+    {StepName{"Delay_2"},   "fei1"},
+    {StepName{"Delay_3"},   "fei2"},
+    {StepName{"Delay_4"},   "fei3"},
+    {StepName{"Delay_5"},   "fei4"},
+    {StepName{"Delay_6"},   "fei5"},
+    {StepName{"Delay_7"},   "fei6"},
+    {StepName{"Delay_8"},   "fei7"},
+    {StepName{"Delay_9"},   "fei8"},
+    {StepName{"Delay_10"},  "fei9"},
+    {StepName{"Delay_11"},  "fei10"},
+    {StepName{"Delay_12"},  "fei11"},
+    {StepName{"Delay_13"},  "fei12"},
+    {StepName{"Delay_14"},  "fei13"},
+    {StepName{"Delay_15"},  "fei14"},
+    {StepName{"Delay_16"},  "fei15"},
+    {StepName{"Delay_17"},  "fei16"},
+    {StepName{"Delay_18"},  "fei17"},
+    {StepName{"Delay_19"},  "fei18"},
+};
+// clang-format on
+
+struct Carrier {
+  double seconds;  // after the start of the fight
   Entrance entrance;
 };
+
+/// The diagram in the middle of the map flares up.
+constexpr StepName kDiagramFlares{"Delay_0"};
 
 // clang-format off
 constexpr Entrance kTop     {.point = {324, 1134}, .path = 2};
@@ -27,26 +61,28 @@ constexpr Entrance kTopLeft {.point = {  1,  976}, .path = 4};
 constexpr Entrance kTopRight{.point = {635,  969}, .path = 8};
 
 constexpr Carrier kFromAbove[] = {
-    // step      seconds  name     entrance
-    {"Delay_1",    1,     "fei",   kTop},
-    {"Delay_2",    6,     "fei1",  kTop},
-    {"Delay_3",   10,     "fei2",  kTop},
-    {"Delay_4",   16,     "fei3",  kTop},
-    {"Delay_5",   20,     "fei4",  kTop},
-    {"Delay_6",   24,     "fei5",  kTop},
-    {"Delay_7",   28,     "fei6",  kTopLeft},
-    {"Delay_8",   32,     "fei7",  kTopLeft},
-    {"Delay_9",   36,     "fei8",  kTopLeft},
-    {"Delay_10",  42,     "fei9",  kTopLeft},
-    {"Delay_11",  50,     "fei10", kTopLeft},
-    {"Delay_12",  54,     "fei11", kTopLeft},
-    {"Delay_13",  58,     "fei12", kTopRight},
-    {"Delay_14",  62,     "fei13", kTopRight},
-    {"Delay_15",  64,     "fei14", kTopRight},
-    {"Delay_16",  68,     "fei15", kTopRight},
-    {"Delay_17",  72,     "fei16", kTopRight},
-    {"Delay_18",  74,     "fei17", kTopRight},
+    // at  entrance
+    {1,   kTop},
+    {6,   kTop},
+    {10,  kTop},
+    {16,  kTop},
+    {20,  kTop},
+    {24,  kTop},
+    {28,  kTopLeft},
+    {32,  kTopLeft},
+    {36,  kTopLeft},
+    {42,  kTopLeft},
+    {50,  kTopLeft},
+    {54,  kTopLeft},
+    {58,  kTopRight},
+    {62,  kTopRight},
+    {64,  kTopRight},
+    {68,  kTopRight},
+    {72,  kTopRight},
+    {74,  kTopRight},
 };
+
+static_assert(std::size(kFromAbove) <= std::size(kLine));
 
 constexpr Entrance kFirstLeft  {.point = {  2, 580}, .path = 2};
 constexpr Entrance kSecondLeft {.point = {  2, 581}, .path = 5};
@@ -54,27 +90,29 @@ constexpr Entrance kFirstRight {.point = {635, 585}, .path = 8};
 constexpr Entrance kSecondRight{.point = {633, 583}, .path = 11};
 
 constexpr Carrier kFromTheSides[] = {
-    // step      seconds  name     entrance
-    {"Delay_1",   12,     "fei",   kFirstLeft},
-    {"Delay_2",   19,     "fei1",  kFirstLeft},
-    {"Delay_3",   26,     "fei2",  kFirstLeft},
-    {"Delay_4",   33,     "fei3",  kFirstLeft},
-    {"Delay_5",   39,     "fei4",  kFirstLeft},
-    {"Delay_6",   45,     "fei5",  kSecondLeft},
-    {"Delay_7",   51,     "fei6",  kSecondLeft},
-    {"Delay_8",   60,     "fei7",  kSecondLeft},
-    {"Delay_9",   66,     "fei8",  kSecondLeft},
-    {"Delay_10",  72,     "fei9",  kFirstRight},
-    {"Delay_11",  78,     "fei10", kFirstRight},
-    {"Delay_12",  82,     "fei11", kFirstRight},
-    {"Delay_13",  88,     "fei12", kFirstRight},
-    {"Delay_14",  96,     "fei13", kFirstRight},
-    {"Delay_15", 100,     "fei14", kSecondRight},
-    {"Delay_16", 110,     "fei15", kSecondRight},
-    {"Delay_17", 120,     "fei16", kSecondRight},
-    {"Delay_18", 130,     "fei17", kSecondRight},
-    {"Delay_19", 140,     "fei18", kSecondRight},
+    // at  entrance
+    {12,  kFirstLeft},
+    {19,  kFirstLeft},
+    {26,  kFirstLeft},
+    {33,  kFirstLeft},
+    {39,  kFirstLeft},
+    {45,  kSecondLeft},
+    {51,  kSecondLeft},
+    {60,  kSecondLeft},
+    {66,  kSecondLeft},
+    {72,  kFirstRight},
+    {78,  kFirstRight},
+    {82,  kFirstRight},
+    {88,  kFirstRight},
+    {96,  kFirstRight},
+    {100, kSecondRight},
+    {110, kSecondRight},
+    {120, kSecondRight},
+    {130, kSecondRight},
+    {140, kSecondRight},
 };
+
+static_assert(std::size(kFromTheSides) <= std::size(kLine));
 // clang-format on
 
 /// What lies in the middle of the map. The diagram flares up once, shortly before the last carrier comes.
@@ -98,20 +136,18 @@ constexpr CarrierStage kStages[] = {
 };
 // clang-format on
 
-void sendOff(Pve& pve, const Carrier& carrier, int npcId) {
-  const auto& [point, path] = carrier.entrance;
-  pve.AddIndestructibleEnemy(npcId, carrier.name, point.x, point.y);
-  pve.MakeDestructible(carrier.name);
-  pve.RegEventEnemyDie(carrier.name);
-  pve.MoveEnemyByPath(carrier.name, path);
+void sendOff(Pve& pve, Name carrier, Entrance entrance, int npcId) {
+  const auto& [point, path] = entrance;
+  pve.AddIndestructibleEnemy(npcId, carrier, point.x, point.y);
+  pve.MakeDestructible(carrier);
+  pve.RegEventEnemyDie(carrier);
+  pve.MoveEnemyByPath(carrier, path);
 }
 
-void split(Pve& pve, const Carrier& carrier, int soldierType) {
-  const Point wreck = pve.getEnemyPos(carrier.name);
+void split(Pve& pve, Name carrier, int path, int soldierType) {
+  const Point wreck = pve.getEnemyPos(carrier);
   pve.PlayEffect(0, wreck.x, wreck.y);
-  for (const Point offset : kSpill) {
-    pve.AddEnemyInPathWithOffset("", soldierType, carrier.entrance.path, wreck, offset, 30, 1, 0);
-  }
+  for (const Point offset : kSpill) pve.AddEnemyInPathWithOffset("", soldierType, path, wreck, offset, 30, 1, 0);
 }
 
 void define(StageScript& script, const CarrierStage& stage) {
@@ -124,19 +160,23 @@ void define(StageScript& script, const CarrierStage& stage) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [&stage](Pve& pve) {
-    if (stage.centre == Centre::Diagram) pve.RegEventDelayCustom(135, "Delay_0");
-    for (const Carrier& carrier : stage.carriers) pve.RegEventDelayCustom(carrier.seconds, carrier.step);
+    // The diagram's step is armed before the carriers', as it is meant to be.
+    if (stage.centre == Centre::Diagram) pve.RegEventDelayCustom(135, kDiagramFlares);
+    for (std::size_t i = 0; i < stage.carriers.size(); ++i) {
+      pve.RegEventDelayCustom(stage.carriers[i].seconds, kLine[i].step);
+    }
   });
-  for (const Carrier& carrier : stage.carriers) {
-    fight.on(carrier.step, [&stage, &carrier](Pve& pve) { sendOff(pve, carrier, stage.carrierType); });
+  for (std::size_t i = 0; i < stage.carriers.size(); ++i) {
+    fight.on(kLine[i].step,
+             [&stage, i](Pve& pve) { sendOff(pve, kLine[i].name, stage.carriers[i].entrance, stage.carrierType); });
   }
   fight.on(EnemyDie, [&stage](Pve& pve, Name name) {
-    for (const Carrier& carrier : stage.carriers) {
-      if (carrier.name == name) split(pve, carrier, stage.soldierType);
+    for (std::size_t i = 0; i < stage.carriers.size(); ++i) {
+      if (kLine[i].name == name) split(pve, name, stage.carriers[i].entrance.path, stage.soldierType);
     }
   });
   if (stage.centre == Centre::Diagram) {
-    fight.on("Delay_0", [](Pve& pve) {
+    fight.on(kDiagramFlares, [](Pve& pve) {
       pve.PlaySound(21021);
       pve.PlaySpineAddAnim(kDiagram, "skill", false);
       pve.Shake(10);

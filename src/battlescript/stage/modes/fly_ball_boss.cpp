@@ -41,11 +41,13 @@ constexpr Landing kFiles[2][3] = {
     {{{65, -150}, 3}, {{65, -250}, 3}, {{65, -350}, 3}},
 };
 
-constexpr Name kVolley1 = "Delay_BossAddEnemy1";
-constexpr Name kVolley2 = "Delay_BossAddEnemy2";
-constexpr Name kVolley3 = "Delay_BossAddEnemy3";
-constexpr Name kVolley4 = "Delay_BossAddEnemy4";
+constexpr StepName kVolley1{"Delay_BossAddEnemy1"};
+constexpr StepName kVolley2{"Delay_BossAddEnemy2"};
+constexpr StepName kVolley3{"Delay_BossAddEnemy3"};
+constexpr StepName kVolley4{"Delay_BossAddEnemy4"};
 constexpr std::array kVolleys{kVolley1, kVolley2, kVolley3, kVolley4};
+
+constexpr StepName kWalk{"Delay_1"};
 
 struct Timetable {
   double walksAt;
@@ -73,21 +75,23 @@ constexpr int kBallSealEffect = 11037;
 struct Rage {
   int hp;
   bool roars;
-  std::array<Name, 8> steps;
+  std::array<StepName, 8> steps;
 };
 
 constexpr Rage kFirstRage{
     .hp = 75,
     .roars = false,
-    .steps = {"Delay_FengYinTower1a", "Delay_FengYinTower1b", "Delay_FengYinTower1c", "Delay_FengYinTower1d",
-              "Delay_FengYinTower1e", "Delay_FengYinTower1f", "Delay_FengYinTower1g", "Delay_resumeWalk1"},
+    .steps = {StepName{"Delay_FengYinTower1a"}, StepName{"Delay_FengYinTower1b"}, StepName{"Delay_FengYinTower1c"},
+              StepName{"Delay_FengYinTower1d"}, StepName{"Delay_FengYinTower1e"}, StepName{"Delay_FengYinTower1f"},
+              StepName{"Delay_FengYinTower1g"}, StepName{"Delay_resumeWalk1"}},
 };
 
 constexpr Rage kSecondRage{
     .hp = 35,
     .roars = true,
-    .steps = {"Delay_FengYinTower2a", "Delay_FengYinTower2b", "Delay_FengYinTower2c", "Delay_FengYinTower2d",
-              "Delay_FengYinTower2e", "Delay_FengYinTower2f", "Delay_FengYinTower2g", "Delay_resumeWalk2"},
+    .steps = {StepName{"Delay_FengYinTower2a"}, StepName{"Delay_FengYinTower2b"}, StepName{"Delay_FengYinTower2c"},
+              StepName{"Delay_FengYinTower2d"}, StepName{"Delay_FengYinTower2e"}, StepName{"Delay_FengYinTower2f"},
+              StepName{"Delay_FengYinTower2g"}, StepName{"Delay_resumeWalk2"}},
 };
 
 // The stages.
@@ -171,7 +175,7 @@ class Throw {
   Point hand_;
 };
 
-void defineBallVolley(StageTable& fight, Name step, Name ball, const Trio& soldiers) {
+void defineBallVolley(StageTable& fight, StepName step, Name ball, const Trio& soldiers) {
   fight.on(step, [ball, &soldiers](Pve& pve) {
     const Throw throws(pve, ball);
     pve.PlayCustomAction(kBoss, "skillA");
@@ -184,7 +188,7 @@ void defineBallVolley(StageTable& fight, Name step, Name ball, const Trio& soldi
 
 void armRage(Pve& pve, const Rage& rage) {
   int seconds = 0;
-  for (const Name step : rage.steps) pve.RegEventDelayCustom(++seconds, step);
+  for (const StepName step : rage.steps) pve.RegEventDelayCustom(++seconds, step);
 }
 
 void defineRage(StageTable& fight, const Rage& rage, Name ball, const Trio& soldiers) {
@@ -246,10 +250,10 @@ void defineFight(StageScript& script, const FlyBallStage& stage) {
 
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [&stage](Pve& pve) {
-    pve.RegEventDelayCustom(stage.timetable.walksAt, "Delay_1");
+    pve.RegEventDelayCustom(stage.timetable.walksAt, kWalk);
     armSteps(pve, stage.timetable.whileHeld);
   });
-  fight.on("Delay_1", [&stage](Pve& pve) {
+  fight.on(kWalk, [&stage](Pve& pve) {
     release(pve, kBoss, kBossPath);
     armSteps(pve, stage.timetable.whileWalking);
   });

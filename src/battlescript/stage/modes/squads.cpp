@@ -81,6 +81,7 @@ void define(StageScript& script, const SquadStage& stage) {
   defineConstruction(script, Construction::Empty);
   if (!stage.intro.empty()) defineIntro(script, stage.intro);
 
+  // They are freed in one order and sent off in another, as it is meant to be.
   script.table(State_Begin).on(Enter, [](Pve& pve) {
     for (const Squad squad : Squads{kTop, kBottom, kLeft, kRight}) {
       for (const Soldier& soldier : squad) pve.MakeDestructible(soldier.name);

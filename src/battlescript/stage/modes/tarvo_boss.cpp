@@ -12,6 +12,13 @@ constexpr Name kBoss = "boss1";
 constexpr int kTarvo = 9301000;
 constexpr Point kCentre{320, 568};
 
+// The nodes of the veils. Two of them stay unseen, as no step shows them again.
+constexpr Name kVeil = "1";
+constexpr Name kUnseenVeil1 = "100001";
+constexpr Name kUnseenVeil2 = "100002";
+
+constexpr StepName kLayVeils{"loadspine"};
+
 struct Veil {
   int spineId;
   Name animation;
@@ -23,17 +30,17 @@ struct TarvoStage {
   Point bossPoint;
   int layer;
   ShortList<Veil, 3> veils;
-  ShortList<Name, 2> invisible;  // no step shows them again
+  ShortList<Name, 2> invisible;
 };
 
 // clang-format off
 constexpr TarvoStage kStages[] = {
     // id        boss at     layer  veils                                 invisible
-    {"d739fcb9", {265, 710}, 50000, {{131006015, "idle",      "1"}}},
-    {"65faf566", {320, 740}, 50000, {{131006011, "animation", "1"}}},
-    {"f8d4ddd6", {320, 680},  5000, {{131006012, "guandu",    "1"},
-                                     {131006013, "idle",      "100002"},
-                                     {131006014, "idle",      "100001"}}, {"100001", "100002"}},
+    {"d739fcb9", {265, 710}, 50000, {{131006015, "idle",      kVeil}}},
+    {"65faf566", {320, 740}, 50000, {{131006011, "animation", kVeil}}},
+    {"f8d4ddd6", {320, 680},  5000, {{131006012, "guandu",    kVeil},
+                                     {131006013, "idle",      kUnseenVeil2},
+                                     {131006014, "idle",      kUnseenVeil1}}, {kUnseenVeil1, kUnseenVeil2}},
 };
 // clang-format on
 
@@ -52,10 +59,10 @@ void define(StageScript& script, const TarvoStage& stage) {
   StageTable& fight = script.table(State_Begin);
   fight.on(Enter, [](Pve& pve) {
     pve.MakeDestructible(kBoss);
-    pve.RegEventDelayCustom(0, "loadspine");
+    pve.RegEventDelayCustom(0, kLayVeils);
     pve.PauseWalk(kBoss);
   });
-  fight.on("loadspine", [&stage](Pve& pve) {
+  fight.on(kLayVeils, [&stage](Pve& pve) {
     for (const auto& [spineId, animation, node] : stage.veils) {
       pve.AddSpine(spineId, animation, true, kCentre.x, kCentre.y, node, stage.layer);
     }

@@ -53,6 +53,7 @@ void layOut(Pve& pve, const Overlay& water, int sergeants) {
   addRollingLog(pve, kLowerRapidsLog, kLogPower);
 }
 
+// Each call goes to the whole troop before the next, as it is meant to be, not `release` soldier by soldier.
 void defineMarch(StageScript& script, Troop troop) {
   script.table(State_Begin).on(Enter, [troop](Pve& pve) {
     for (const Soldier& soldier : troop) pve.MakeDestructible(soldier.name);
@@ -89,6 +90,7 @@ void defineWithPanel(StageScript& script) {
 void defineWithoutPanel(StageScript& script) {
   script.table(init_script).on(Enter, [](Pve& pve) {
     layOut(pve, kRapids, 4);
+    // The two rear sergeants stand before the far group, as it is meant to be.
     for (const int number : {1, 2, 3, 4, 5, 6, 13, 14, 7, 8, 9, 10, 11, 12}) {
       const auto& [name, npcId, point, path] = kSoldiers[number - 1];
       pve.AddIndestructibleEnemy(npcId, name, point.x, point.y);

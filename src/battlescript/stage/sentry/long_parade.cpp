@@ -18,6 +18,15 @@ constexpr Parade kParade{.seats = Parade::Seats::Inner24,
                          .targetRadius = 15,
                          .rearAim = Parade::RearAim::InLine};
 
+// The fight's steps, in the order in which they run. The fight's start arms them all.
+constexpr StepName kWelcome{"Delay_talk"};
+constexpr StepName kRowStarts{"Delay_toStart"};
+constexpr StepName kArchersIn{"Delay_archerwalk"};
+constexpr StepName kArchersStop{"Delay_stop_2"};
+constexpr StepName kArchersOut{"Delay_archerback"};
+constexpr StepName kBossWalk{"Bosswalk8"};
+constexpr StepName kBossCry{"Bosstalk8"};
+
 void define(StageScript& script) {
   script.table(init_script).on(Enter, [](Pve& pve) {
     addBallista(pve, kBallista, 500000);
@@ -29,28 +38,30 @@ void define(StageScript& script) {
   });
 
   StageTable& fight = script.table(State_Begin);
+  // Steps of one instant run in the order in which they are armed. The withdrawal is armed before the stop, and the
+  // boss is held between them, as it is meant to be.
   fight.on(Enter, [](Pve& pve) {
-    pve.RegEventDelayCustom(0, "Delay_talk");
-    pve.RegEventDelayCustom(1, "Delay_toStart");
-    pve.RegEventDelayCustom(1, "Delay_archerwalk");
-    pve.RegEventDelayCustom(610, "Delay_archerback");
-    pve.RegEventDelayCustom(600, "Delay_stop_2");
+    pve.RegEventDelayCustom(0, kWelcome);
+    pve.RegEventDelayCustom(1, kRowStarts);
+    pve.RegEventDelayCustom(1, kArchersIn);
+    pve.RegEventDelayCustom(610, kArchersOut);
+    pve.RegEventDelayCustom(600, kArchersStop);
     pve.PauseWalk(kBoss);
-    pve.RegEventDelayCustom(610, "Bosswalk8");
-    pve.RegEventDelayCustom(630, "Bosstalk8");
+    pve.RegEventDelayCustom(610, kBossWalk);
+    pve.RegEventDelayCustom(630, kBossCry);
   });
-  fight.on("Delay_talk", [](Pve& pve) { showStories(pve, {1000000001}); });
-  fight.on("Delay_toStart", armRowStarts);
-  fight.on("Delay_archerwalk", [](Pve& pve) { walkIn(pve, kParade); });
+  fight.on(kWelcome, [](Pve& pve) { showStories(pve, {1000000001}); });
+  fight.on(kRowStarts, armRowStarts);
+  fight.on(kArchersIn, [](Pve& pve) { walkIn(pve, kParade); });
   defineRowStarts(fight, kParade);
-  fight.on("Delay_stop_2", [](Pve& pve) { stopArchers(pve, kParade); });
-  fight.on("Delay_archerback", [](Pve& pve) { walkOut(pve, kParade); });
+  fight.on(kArchersStop, [](Pve& pve) { stopArchers(pve, kParade); });
+  fight.on(kArchersOut, [](Pve& pve) { walkOut(pve, kParade); });
   // His path ends his hold. His death is armed, and nothing answers it.
-  fight.on("Bosswalk8", [](Pve& pve) {
+  fight.on(kBossWalk, [](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
     sendDownPath(pve, kBoss, 7);
   });
-  fight.on("Bosstalk8", [](Pve& pve) { pve.Shout(kBoss, "小的们，冲啊！", 0, 0); });
+  fight.on(kBossCry, [](Pve& pve) { pve.Shout(kBoss, "小的们，冲啊！", 0, 0); });
 }
 
 }  // namespace

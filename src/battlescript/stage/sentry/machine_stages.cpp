@@ -23,7 +23,7 @@ void addCampLogs(Pve& pve, int power) {
   addRollingLog(pve, {{70, 600}, kRollsRight}, power);
 }
 
-void campMap(Pve& pve, int power) {
+void campMapFlagsFirst(Pve& pve, int power) {
   addOverlay(pve, kCampFlags);
   addCampLogs(pve, power);
 }
@@ -69,19 +69,19 @@ constexpr LogStage kLogStages[] = {
     {.id = "e0b25109", .map = emberMap, .power = 300, .intro = {110330101, 110330104}, .ending = Ending::Gated},
     {.id = "62717cad", .map = emberMap, .power = 900},
 
-    {.id = "0447ef37", .map = campMap, .power =  2000},
-    {.id = "c28b5f64", .map = campMap, .power =  2000},
-    {.id = "5952d287", .map = campMap, .power =  2000},
-    {.id = "54bd1d0d", .map = campMap, .power =  2000, .setUp = SetUp::EachRound},
-    {.id = "4ce6f626", .map = campMap, .power =  2000, .ending = Ending::Gated,
+    {.id = "0447ef37", .map = campMapFlagsFirst, .power =  2000},
+    {.id = "c28b5f64", .map = campMapFlagsFirst, .power =  2000},
+    {.id = "5952d287", .map = campMapFlagsFirst, .power =  2000},
+    {.id = "54bd1d0d", .map = campMapFlagsFirst, .power =  2000, .setUp = SetUp::EachRound},
+    {.id = "4ce6f626", .map = campMapFlagsFirst, .power =  2000, .ending = Ending::Gated,
      .closingStories = {110431001, 110431002, 110431003}},
-    {.id = "5b7bbf66", .map = campMap, .power =  3500},
-    {.id = "57ba3d21", .map = campMap, .power = 20000},
-    {.id = "720c040f", .map = campMap, .power = 20000, .setUp = SetUp::EachRound},
+    {.id = "5b7bbf66", .map = campMapFlagsFirst, .power =  3500},
+    {.id = "57ba3d21", .map = campMapFlagsFirst, .power = 20000},
+    {.id = "720c040f", .map = campMapFlagsFirst, .power = 20000, .setUp = SetUp::EachRound},
 
-    {.id = "6ab4138b", .map = campMapLogsFirst, .power =  2000},
-    {.id = "c018fdf9", .map = campMapLogsFirst, .power =  2000, .intro = {110430101, 110430103, 110430104}},
-    {.id = "12c2ba29", .map = campMapLogsFirst, .power = 20000},
+    {.id = "6ab4138b", .map = campMapLogsFirst,  .power =  2000},
+    {.id = "c018fdf9", .map = campMapLogsFirst,  .power =  2000, .intro = {110430101, 110430103, 110430104}},
+    {.id = "12c2ba29", .map = campMapLogsFirst,  .power = 20000},
 
     {.id = "080cd25f", .map = rapidsMap,           .power = 300},
     {.id = "4a7da2d1", .map = rapidsMap,           .power = 300},
@@ -98,13 +98,13 @@ void defineLogs(StageScript& script, const LogStage& stage) {
 
 // The rapids for a newcomer, whose first play goes without the chat and without skill B. Neither is given back.
 void defineNewcomersRapids(StageScript& script) {
-  constexpr int kSkillB = 2;
+  constexpr int kSkillButtonB = 2;
   script.table(init_script).on(Enter, [](Pve& pve) {
     if (!pve.isGateClear()) pve.setChatButtonState(false);
     rapidsMap(pve, 300);
   });
   script.table(State_Construct).on(Enter, [](Pve& pve) {
-    if (!pve.isGateClear()) pve.SetSkillVisible(kSkillB, false);
+    if (!pve.isGateClear()) pve.SetSkillVisible(kSkillButtonB, false);
   });
 }
 

@@ -12,6 +12,13 @@ constexpr int kPortraits[] = {8, 9, 1133, 1134, 1299, 1503, 1509, 1510, 1511, 15
 
 constexpr double kPanSpeed = 1.45;
 
+// The steps of the scenes, in the order in which they come.
+constexpr StepName kBringSoldiers{"AddEnemy"};       // State_Construct_00
+constexpr StepName kFirstStories{"Delay_Story"};     // State_Construct_00
+constexpr StepName kStoriesWhileWalking{"waklEnd"};  // State_Construct_01
+constexpr StepName kLordTalks{"Delay_Talk"};         // State_Construct_04
+constexpr StepName kLordRides{"Delay_Walk"};         // State_Construct_04
+
 void pan(Pve& pve, Name timeline) {
   pve.setGameSpeed(kPanSpeed);
   pve.PlayCsbAnimation(timeline, false);
@@ -39,13 +46,13 @@ void luBuAppears(StageTable& scene) {
     pve.PlayCsbAnimation("animation1", false);
     pve.PlaySpineAddAnim(kVillagers, "idle1", true);
     pve.LogGuidePveStep(1013);
-    pve.RegEventDelayCustom(0, "AddEnemy");
+    pve.RegEventDelayCustom(0, kBringSoldiers);
   });
-  scene.on("AddEnemy", [](Pve& pve) {
+  scene.on(kBringSoldiers, [](Pve& pve) {
     for (const auto& soldier : kShieldSoldiers) placeInScene(pve, kShieldType, soldier.name, soldier.point);
   });
-  scene.on(AnimationEnd, [](Pve& pve) { pve.RegEventDelayCustom(4.5, "Delay_Story"); });
-  scene.on("Delay_Story", [](Pve& pve) { tell(pve, {{100, 1014}, {101, 1015}}); });
+  scene.on(AnimationEnd, [](Pve& pve) { pve.RegEventDelayCustom(4.5, kFirstStories); });
+  scene.on(kFirstStories, [](Pve& pve) { tell(pve, {{100, 1014}, {101, 1015}}); });
   scene.on(StoryEnd, [](Pve& pve) { pve.ChangeState(State_Construct_01); });
 }
 
@@ -54,10 +61,10 @@ void hisSoldiersAdvance(StageTable& scene) {
   scene.on(AnimationEnd, [](Pve& pve) {
     pve.setGameSpeed(kUsualSpeed);
     for (const auto& soldier : kShieldSoldiers) pve.EnemyWalkBy(soldier.name, 1.6, 0, -80, kScene);
-    pve.RegEventDelayCustom(1, "waklEnd");  // the stories open while they still walk
+    pve.RegEventDelayCustom(1, kStoriesWhileWalking);  // the stories open while they still walk
     pve.ResumeEnemyAvatar(kLuBu);
   });
-  scene.on("waklEnd", [](Pve& pve) { tell(pve, {{102, 1016}, {103, 1017}}); });
+  scene.on(kStoriesWhileWalking, [](Pve& pve) { tell(pve, {{102, 1016}, {103, 1017}}); });
   scene.on(StoryEnd, [](Pve& pve) { pve.ChangeState(State_Construct_02); });
 }
 
@@ -84,20 +91,18 @@ void theLordRidesOut(StageTable& scene) {
   scene.on(StoryEnd, [](Pve& pve, int story) {
     if (story == 105) {  // he appears
       villagersPlay(pve, "zhugongchuxian", "zhugongduihua");
-      pve.RegEventDelayCustom(2, "Delay_Talk");
+      pve.RegEventDelayCustom(2, kLordTalks);
     } else if (story == 110) {  // he mounts
       villagersPlay(pve, "zhugongqima", "zhugongdaiji");
-      pve.RegEventDelayCustom(3.4, "Delay_Walk");
+      pve.RegEventDelayCustom(3.4, kLordRides);
     } else if (story == 113) {  // he gets his first tower, and no skills yet
       pve.BuildFakeTower(kFirstTower, 17200, 4000, 100, 0, 32, 3);
       for (const int skill : {1, 2, 3}) pve.SetSkillVisible(skill, false);
       pve.RegEventDelay(1);
     }
   });
-  scene.on("Delay_Talk", [](Pve& pve) {
-    tell(pve, {{106, 1020}, {107, 1021}, {108, 1022}, {109, 1023}, {110, 1024}});
-  });
-  scene.on("Delay_Walk", [](Pve& pve) { pan(pve, "animation5"); });
+  scene.on(kLordTalks, [](Pve& pve) { tell(pve, {{106, 1020}, {107, 1021}, {108, 1022}, {109, 1023}, {110, 1024}}); });
+  scene.on(kLordRides, [](Pve& pve) { pan(pve, "animation5"); });
   // After this pan the game keeps its speed until the fight starts.
   scene.on(AnimationEnd, [](Pve& pve) {
     tell(pve, {{111, 1025}, {112, 1026}, {113, 1027}});

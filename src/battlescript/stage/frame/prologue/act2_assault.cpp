@@ -11,9 +11,16 @@ constexpr int kSkillGuideDone = 100016;
 constexpr int kTowerGuideDone = 100017;
 constexpr int kRallySkill = 3002;
 
+// The steps of the scenes, but for the departures of the shield soldiers, which have their table below.
+constexpr StepName kShout{"Delay_Shout"};          // State_Begin
+constexpr StepName kTowerGuide{"Delay_Guide"};     // State_Begin
+constexpr StepName kKnightsGo{"EnemysGo"};         // State_Begin_01
+constexpr StepName kWaitForHelp{"Delay_Speedup"};  // State_Begin_01
+constexpr StepName kOnToHelp{"Delay_LaughAt"};     // State_Begin_01; the charge has a step of this name for his laugh
+
 struct Departure {
   double seconds;
-  Name step;
+  StepName step;
   Name soldier;
   int path;
 };
@@ -28,15 +35,15 @@ struct Knight {
 // clang-format off
 // The front rank goes first.
 constexpr Departure kShieldDepartures[] = {
-    // at   step               soldier      path
-    {0.5,  "Delay_shield_5L", "shield_5L", 1},
-    {1.25, "Delay_shield_5R", "shield_5R", 4},
-    {2,    "Delay_shield_4L", "shield_4L", 2},
-    {2.75, "Delay_shield_4R", "shield_4R", 3},
-    {3.5,  "Delay_shield_3L", "shield_3L", 1},
-    {4.25, "Delay_shield_3R", "shield_3R", 4},
-    {5,    "Delay_shield_2L", "shield_2L", 2},
-    {5.75, "Delay_shield_2R", "shield_2R", 3},
+    // at   step                        soldier      path
+    {0.5,  StepName{"Delay_shield_5L"}, "shield_5L", 1},
+    {1.25, StepName{"Delay_shield_5R"}, "shield_5R", 4},
+    {2,    StepName{"Delay_shield_4L"}, "shield_4L", 2},
+    {2.75, StepName{"Delay_shield_4R"}, "shield_4R", 3},
+    {3.5,  StepName{"Delay_shield_3L"}, "shield_3L", 1},
+    {4.25, StepName{"Delay_shield_3R"}, "shield_3R", 4},
+    {5,    StepName{"Delay_shield_2L"}, "shield_2L", 2},
+    {5.75, StepName{"Delay_shield_2R"}, "shield_2R", 3},
 };
 
 constexpr Knight kKnights[] = {
@@ -67,11 +74,11 @@ constexpr Knight kKnights[] = {
 void theShieldSoldiersMarch(StageTable& scene) {
   scene.on(Enter, [](Pve& pve) {
     pve.setGameSpeed(kUsualSpeed);
-    pve.RegEventDelayCustom(0, "Delay_Shout");
+    pve.RegEventDelayCustom(0, kShout);
     for (const Departure& departure : kShieldDepartures) pve.RegEventDelayCustom(departure.seconds, departure.step);
     pve.RegEventDelay(11.5);
   });
-  scene.on("Delay_Shout", [](Pve& pve) {
+  scene.on(kShout, [](Pve& pve) {
     pve.PlaySound(25008);
     taunt(pve, "无名小辈，送你归天！");
     pve.LogGuidePveStep(1028);
@@ -94,14 +101,14 @@ void thePlayerIsGuided(StageTable& scene) {
   scene.on(GuideStepEnd, [](Pve& pve, Guide guide) {
     if (guide == kSkillGuideDone) {
       pve.SetTouchEnable(false);  // no stray tap between the two guides
-      pve.RegEventDelayCustom(0.25, "Delay_Guide");
+      pve.RegEventDelayCustom(0.25, kTowerGuide);
       pve.LogGuidePveStep(1030);
     } else if (guide == kTowerGuideDone) {
       pve.ChangeState(State_Begin_01);
-      pve.LogGuidePveStep(1031);
+      pve.LogGuidePveStep(1031);  // after the knights have been placed, as it is meant to be
     }
   });
-  scene.on("Delay_Guide", [](Pve& pve) {
+  scene.on(kTowerGuide, [](Pve& pve) {
     pve.SetTouchEnable(true);
     pve.ShowGuideTower(kFirstTower);
   });
@@ -119,16 +126,16 @@ void theKnightsRideIn(StageTable& scene) {
     pve.LogGuidePveStep(1032);
     pve.PlaySound(25009);
     castAtBoss(pve, kLuBu, kRallySkill);
-    pve.RegEventDelayCustom(0.45, "EnemysGo");
-    pve.RegEventDelayCustom(0.5, "Delay_Speedup");
+    pve.RegEventDelayCustom(0.45, kKnightsGo);
+    pve.RegEventDelayCustom(0.5, kWaitForHelp);
   });
-  scene.on("EnemysGo", [](Pve& pve) {
+  scene.on(kKnightsGo, [](Pve& pve) {
     for (const Knight& knight : kKnights) pve.MoveEnemyFromCsbToMap(knight.name);
     for (const Knight& knight : kKnights) pve.MakeDestructible(knight.name);
     for (const Knight& knight : kKnights) pve.MoveEnemyByPath(knight.name, knight.path);
   });
-  scene.on("Delay_Speedup", [](Pve& pve) { pve.RegEventDelayCustom(2.2, "Delay_LaughAt"); });
-  scene.on("Delay_LaughAt", [](Pve& pve) { pve.ChangeState(State_Begin_02); });
+  scene.on(kWaitForHelp, [](Pve& pve) { pve.RegEventDelayCustom(2.2, kOnToHelp); });
+  scene.on(kOnToHelp, [](Pve& pve) { pve.ChangeState(State_Begin_02); });
 }
 
 void helpArrives(StageTable& scene) {

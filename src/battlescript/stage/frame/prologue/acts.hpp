@@ -12,11 +12,8 @@ void defineVillage(StageScript& script);
 /// His shield soldiers and his knights attack, and the player learns to use a skill and a tower.
 void defineAssault(StageScript& script);
 
-/// Lü Bu attacks in person, and falls to Ma Chao.
+/// Lü Bu attacks in person, falls to Ma Chao, rises again and destroys every tower.
 void defineCharge(StageScript& script);
-
-/// He rises again, and destroys every tower.
-void defineRebirth(StageScript& script);
 
 /// Three heroes challenge him to a duel, and the story closes.
 void defineChallenge(StageScript& script);

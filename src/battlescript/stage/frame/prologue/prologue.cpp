@@ -10,7 +10,6 @@ void define(StageScript& script) {
   prologue::defineVillage(script);
   prologue::defineAssault(script);
   prologue::defineCharge(script);
-  prologue::defineRebirth(script);
   prologue::defineChallenge(script);
 }
 

@@ -8,27 +8,38 @@ namespace {
 
 constexpr Name kExclamationMark = "gantanhao";
 
+// The steps, in the order in which they come.
+constexpr StepName kStartled{"Delay_AddStory"};
+constexpr StepName kShowMark{"Delay_AddGantanhao"};
+constexpr StepName kHideMark{"Delay_RemoveGantanhao"};
+constexpr StepName kDownToVillage{"Delay_MoveToBottom"};
+constexpr StepName kUpToLuBu{"Delay_MoveToTop"};
+constexpr StepName kHeroesTalk{"Delay_Talk"};
+constexpr StepName kStartDuel{"Delay_StartPVP"};
+constexpr StepName kClose{"Delay_End"};
+
 /// `AnimationEnd` does not say which timeline has ended, so this act remembers the last one that it played.
 enum class Timeline { None, DownToVillage, UpToLuBu, Closing };
 
 void luBuIsStartled(StageTable& scene, Timeline& lastAnimation) {
   scene.on(Enter, [](Pve& pve) {
-    pve.RegEventDelayCustom(0.5, "Delay_AddStory");
-    pve.RegEventDelayCustom(1, "Delay_AddGantanhao");
-    pve.RegEventDelayCustom(1.5, "Delay_RemoveGantanhao");
-    pve.RegEventDelayCustom(1.5, "Delay_MoveToBottom");
+    pve.RegEventDelayCustom(0.5, kStartled);
+    pve.RegEventDelayCustom(1, kShowMark);
+    // Armed in this order, as it is meant to be: the mark is gone before Lü Bu leaves the map.
+    pve.RegEventDelayCustom(1.5, kHideMark);
+    pve.RegEventDelayCustom(1.5, kDownToVillage);
   });
-  scene.on("Delay_AddStory", [](Pve& pve) {
+  scene.on(kStartled, [](Pve& pve) {
     pve.HideShout(kLuBu);
     tell(pve, {{134, 1047}});
   });
-  scene.on("Delay_AddGantanhao", [](Pve& pve) {
+  scene.on(kShowMark, [](Pve& pve) {
     pve.HideShout(kLuBu);
     const Point point = pve.getEnemyPos(kLuBu) + Point{20, 100};
     pve.AddSpine(20011, "idle", false, point.x, point.y, kExclamationMark, 300000);
   });
-  scene.on("Delay_RemoveGantanhao", [](Pve& pve) { pve.RemoveSpine(kExclamationMark); });
-  scene.on("Delay_MoveToBottom", [&lastAnimation](Pve& pve) {
+  scene.on(kHideMark, [](Pve& pve) { pve.RemoveSpine(kExclamationMark); });
+  scene.on(kDownToVillage, [&lastAnimation](Pve& pve) {
     pve.MoveEnemyFromMapToCsb(kLuBu, kBattlefield);
     for (const Ruin& ruin : {kMaChaosRuin, kFirstTowerRuin, kThirdTowerRuin})
       pve.MoveSpineToCsbBg(ruin.node, kBattlefield);
@@ -43,20 +54,20 @@ void threeHeroesStepForward(StageTable& scene, Timeline& lastAnimation) {
       case Timeline::None: break;  // "animation6", left over from the act before
       case Timeline::DownToVillage:
         villagersPlay(pve, "lgz", "lgz_idle");
-        pve.RegEventDelayCustom(3, "Delay_MoveToTop");
+        pve.RegEventDelayCustom(3, kUpToLuBu);
         break;
-      case Timeline::UpToLuBu: pve.RegEventDelayCustom(0.5, "Delay_Talk"); break;
+      case Timeline::UpToLuBu: pve.RegEventDelayCustom(0.5, kHeroesTalk); break;
       case Timeline::Closing:
         tell(pve, {{127, 3001}, {128, 3002}, {137, 3003}, {138, 3004}, {140, 3005}, {141, 3006}, {142, 3007}});
         pve.ResumeEnemyAvatar(kLuBu);  // he is gone by now, and the host ignores it
         break;
     }
   });
-  scene.on("Delay_MoveToTop", [&lastAnimation](Pve& pve) {
+  scene.on(kUpToLuBu, [&lastAnimation](Pve& pve) {
     lastAnimation = Timeline::UpToLuBu;
     pve.PlayCsbAnimation("animation11", false);
   });
-  scene.on("Delay_Talk", [](Pve& pve) {
+  scene.on(kHeroesTalk, [](Pve& pve) {
     tell(pve, {{135, 1048}, {121, 1049}, {122, 1050}, {123, 1051}, {136, 1052}});
     pve.ResumeEnemyAvatar(kLuBu);
   });
@@ -68,12 +79,12 @@ void theDuelDecides(StageTable& scene, Timeline& lastAnimation) {
       pve.PlayCustomAction(kLuBu, "talk");
       roar(pve, "三人齐上，奉先何惧？");
       pve.PlaySpine(kVillagers, "liubei", false);
-      pve.RegEventDelayCustom(1, "Delay_StartPVP");
+      pve.RegEventDelayCustom(1, kStartDuel);
     } else if (story == 142) {  // the last word
-      pve.RegEventDelayCustom(1, "Delay_End");
+      pve.RegEventDelayCustom(1, kClose);
     }
   });
-  scene.on("Delay_StartPVP", [](Pve& pve) { pve.StartProloguePvp(); });
+  scene.on(kStartDuel, [](Pve& pve) { pve.StartProloguePvp(); });
   // Whoever won, Lü Bu leaves. The ruin of Ma Chao's tower is meant to stay.
   scene.on(PvpEnd, [&lastAnimation](Pve& pve) {
     pve.HideUI();
@@ -84,7 +95,7 @@ void theDuelDecides(StageTable& scene, Timeline& lastAnimation) {
     pve.PlaySpineAddAnim(kVillagers, "duihua", true);
     for (const Ruin& ruin : {kChargedRuin, kFirstTowerRuin, kThirdTowerRuin}) pve.RemoveSpine(ruin.node);
   });
-  scene.on("Delay_End", [](Pve& pve) {
+  scene.on(kClose, [](Pve& pve) {
     pve.setShowStep(6);
     pve.FightEnd();
   });

@@ -1,0 +1,518 @@
+#include "stage_scene.hpp"
+
+#include <battlescript/catalogue.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+namespace {
+
+// How long things take in this game, in battle seconds.
+constexpr double kTitleSeconds = 1;     // the stage's title, shown as the map opens
+constexpr double kLoadSeconds = 0.1;    // a figure of an enemy
+constexpr double kReadingSeconds = 1;   // a story
+constexpr double kGuideSeconds = 1.5;   // the player follows a guide
+constexpr double kTimelineSeconds = 2;  // a timeline of the cut-scene layout
+constexpr double kActionSeconds = 1;    // an action of an enemy, or a play of an animation
+constexpr double kReadySeconds = 2;     // the player builds, then taps the start button
+constexpr double kRevealDelay = 0.5;    // from FightEnd(false) to the treasure reveal
+
+// The waves: one round of five batches. Their soldiers are not the scripts' business, and are not shown.
+constexpr int kBatches = 5;
+constexpr double kFirstBatchSeconds = 2;
+constexpr double kBatchInterval = 15;
+constexpr double kLastSoldiersSeconds = 5;
+
+// The towers wear an enemy down within this time once they can reach it and hurt it.
+constexpr double kBossEndurance = 20;
+constexpr double kSoldierEndurance = 5;
+constexpr double kWalkSpeed = 40;  // down the map, in units a second
+constexpr double kLordY = 100;
+
+// From the game's table of enemies: the types that come back once by themselves, where they fell.
+constexpr int kSecondLives[] = {200059998, 200110514, 359991,  200120598, 351091, 1551091,
+                                2151091,   3251091,   3851091, 4351091,   5351091};
+constexpr double kSecondLifeWait = 3;
+
+// The prologue's duel: the opening charge beside the rematch, with no hero of the player's own yet.
+constexpr Name kPrologueDuel[] = {"e0a44137", "711f9984"};
+
+constexpr Point kTowerSlots[] = {{110, 700}, {530, 700}, {110, 900}, {530, 900}, {110, 500},
+                                 {530, 500}, {110, 300}, {530, 300}, {320, 560}};
+
+// Takes out the highest mark that the value has come down to.
+std::optional<int> takeReached(std::vector<int>& marks, double value) {
+  const auto highest = std::ranges::max_element(marks);
+  if (highest == marks.end() || value > *highest) return std::nullopt;
+  const int mark = *highest;
+  marks.erase(highest);
+  return mark;
+}
+
+bool hasSecondLife(int npcId) { return std::ranges::find(kSecondLives, npcId) != std::end(kSecondLives); }
+
+}  // namespace
+
+StageScene::StageScene(const stage::StageSource& source, bool scriptEndsFight)
+    : source_(source), scriptEndsFight_(scriptEndsFight) {}
+
+// The course of the stage
+
+void StageScene::open() {
+  script_ = runtime_.start(source_);
+  script_.enter(stage::init_script);
+  if (script_.defines(stage::init_set)) script_.enter(stage::init_set);
+  ++eventsSent_;
+  script_.fire(stage::State_Common, stage::loudRoundRes, 1);
+}
+
+void StageScene::update(double realSeconds) {
+  if (duel_ || duelWanted_) return runTheDuel(realSeconds);
+  const BattleTime step = fromSeconds(realSeconds * gameSpeed_);
+  runtime_.advanceBy(step);
+  now_ += step;
+  later_.doDue(now_);
+  switch (course_) {
+    case Course::Loading:
+      if (now_ >= fromSeconds(kTitleSeconds) && loading_ == 0) {
+        course_ = Course::Construction;
+        constructionSince_ = now_;
+        script_.enter(stage::State_Construct);
+      }
+      break;
+    case Course::Construction: construct(); break;
+    case Course::War:
+      if (!replyIsDue() && !script_.hasPendingTimers()) begin();
+      break;
+    case Course::Fighting:
+      if (!frozen_) runTheFight(step);
+      break;
+    case Course::Over: break;
+  }
+}
+
+// The player taps the start button when he is ready. If it stays locked with nothing left to wait for, the game
+// starts the fight without him. A stage that starts its fight itself is never started.
+void StageScene::construct() {
+  if (scriptEndsFight_ || now_ < constructionSince_ + fromSeconds(kReadySeconds) || replyIsDue()) return;
+  if (!startLocked_ || !script_.hasPendingTimers()) onStartGame();
+}
+
+void StageScene::onStartGame() {
+  if (course_ > Course::Construction) return;
+  if (!script_.defines(stage::State_War)) return begin();
+  course_ = Course::War;
+  script_.enter(stage::State_War);
+}
+
+void StageScene::BackStartWar() {
+  if (course_ == Course::War) begin();
+}
+
+void StageScene::BeginFight() {
+  if (course_ < Course::Fighting) begin();
+}
+
+void StageScene::begin() {
+  course_ = Course::Fighting;
+  script_.enter(stage::State_Begin);
+  if (scriptEndsFight_) return;  // no waves
+  later_.at(now_, [this] { send(stage::onRoundStart, 1); });
+  for (int batch = 1; batch <= kBatches; ++batch) {
+    const double seconds = kFirstBatchSeconds + (batch - 1) * kBatchInterval;
+    later_.at(now_ + fromSeconds(seconds), [this, batch] { send(stage::onRoundBatchStart, 1, batch); });
+  }
+  wavesEnd_ = now_ + fromSeconds(kFirstBatchSeconds + (kBatches - 1) * kBatchInterval + kLastSoldiersSeconds);
+}
+
+// Enemies are never taken out of the map of enemies, so that the names that the events carry last.
+void StageScene::runTheFight(BattleTime step) {
+  for (auto& [name, enemy] : enemies_) {
+    if (enemy.life == Enemy::Life::ComingBack && now_ >= enemy.backAt) {
+      revive(enemy);
+    } else if (enemy.exposed() && healthOf(enemy) <= 0) {
+      kill(name, enemy);
+    } else if (enemy.walking()) {
+      enemy.point.y = std::max(kLordY, enemy.point.y - kWalkSpeed * toSeconds(step));
+    }
+    reportMarks(name);
+  }
+  const bool wavesOver = scriptEndsFight_ || now_ >= wavesEnd_;
+  const bool anyToFight = std::ranges::any_of(enemies_, [](const auto& entry) {
+    const Enemy& enemy = entry.second;
+    return (enemy.alive() && enemy.hurtable) || enemy.life == Enemy::Life::ComingBack;
+  });
+  if (reportAllDead_ && wavesOver && !anyToFight) {
+    reportAllDead_ = false;
+    send(stage::EnemyAllDie);
+  }
+  if (!scriptEndsFight_ && wavesOver && !anyToFight) judge();
+}
+
+// The lines that the enemy has walked down across, the highest first, and the thresholds that its health has fallen to.
+void StageScene::reportMarks(const std::string& name) {
+  while (Enemy* enemy = living(name)) {
+    if (const std::optional<int> y = takeReached(enemy->yLines, enemy->point.y)) {
+      send(stage::onEnemyYEvent, Name(name), *y);
+    } else if (const std::optional<int> hp = takeReached(enemy->thresholds, healthOf(*enemy) * 100)) {
+      send(stage::onHpEvent, Name(name), *hp);
+    } else {
+      break;
+    }
+  }
+}
+
+// Every enemy that can be hurt has fallen. Pending timers hold the fight open only while an invulnerable enemy
+// stands, whose end they may bring: a loop that a script keeps armed to the last would hold it for ever.
+void StageScene::judge() {
+  const bool invulnerableStands =
+      std::ranges::any_of(enemies_, [](const auto& entry) { return entry.second.alive() && !entry.second.hurtable; });
+  if (replyIsDue() || course_ != Course::Fighting) return;
+  if (!invulnerableStands || !script_.hasPendingTimers()) end();
+}
+
+void StageScene::end() {
+  course_ = Course::Over;
+  script_.enter(stage::State_End);
+  if (!script_.defines(stage::State_End)) script_.close();
+}
+
+void StageScene::onFightEnd(std::optional<bool> settleNow) {
+  course_ = Course::Over;
+  if (settleNow != false || std::exchange(treasureRevealed_, true)) return;
+  later_.at(now_ + fromSeconds(kRevealDelay), [this] {
+    ++eventsSent_;
+    script_.fire(stage::State_End, stage::Baowu_Delay);
+  });
+}
+
+void StageScene::onFightEndToGovernment(int /*treasureNo*/) { course_ = Course::Over; }
+
+void StageScene::setGameSpeed(double factor) {
+  if (factor > 0) gameSpeed_ = factor;
+}
+
+// The duel is a scene of its own, over the stage, which stays as it is until the duel is over.
+void StageScene::StartProloguePvp() {
+  if (!duel_) duelWanted_ = true;
+}
+
+void StageScene::runTheDuel(double realSeconds) {
+  if (std::exchange(duelWanted_, false)) {
+    duel_ = std::make_unique<DuelScene>(kPrologueDuel, DuelScene::Rosters{});
+    duel_->open();
+    ++duels_;
+    return;
+  }
+  duel_->update(realSeconds);
+  if (!duel_->over()) return;
+  casts_ += duel_->casts();
+  eventsSent_ += duel_->eventsSent();
+  duel_.reset();
+  send(stage::PvpEnd);
+}
+
+bool StageScene::replyIsDue() const { return repliesDue_ > 0 || loading_ > 0 || timelinePlays_ || duel_; }
+
+void StageScene::replyLater(double seconds, std::function<void()> reply) {
+  ++repliesDue_;
+  later_.at(now_ + fromSeconds(seconds), [this, reply = std::move(reply)] {
+    --repliesDue_;
+    reply();
+  });
+}
+
+// Timelines and animations
+
+// A timeline replaces the one that plays, whose end is then never reported. A loop has no end.
+void StageScene::PlayCsbAnimation(Name /*animName*/, bool loop) {
+  const int take = ++timelineTake_;
+  timelinePlays_ = !loop;
+  if (loop) return;
+  later_.at(now_ + fromSeconds(kTimelineSeconds), [this, take] {
+    if (take != timelineTake_) return;
+    timelinePlays_ = false;
+    send(stage::AnimationEnd);
+  });
+}
+
+void StageScene::AddSpine(int /*spineId*/, Name /*animName*/, bool /*loop*/, double x, double y, Name nodeName,
+                          int /*zOrder*/) {
+  nodes_[std::string(nodeName)] = {x, y};
+}
+
+void StageScene::AddSpineBaowu(int spineId, Name animName, bool loop, double x, double y, Name nodeName, int zOrder) {
+  AddSpine(spineId, animName, loop, x, y, nodeName, zOrder);
+}
+
+void StageScene::RemoveSpine(Name nodeName) {
+  if (const auto node = nodes_.find(nodeName); node != nodes_.end()) nodes_.erase(node);
+}
+
+void StageScene::PlaySpineWithEnd(Name /*nodeName*/, Name /*animName*/, bool loop, int endBase, int endStep) {
+  if (loop) return;
+  later_.at(now_ + fromSeconds(kActionSeconds), [this, number = endBase + endStep] { send(stage::SpineEnd, number); });
+}
+
+void StageScene::MoveSpineTo(Name nodeName, double x, double y, double /*seconds*/) {
+  if (const auto node = nodes_.find(nodeName); node != nodes_.end()) node->second = {x, y};
+  if (Enemy* enemy = living(nodeName)) enemy->point = {x, y};
+}
+
+Point StageScene::getNodePos(Name nodeName) {
+  const auto node = nodes_.find(nodeName);
+  return node != nodes_.end() ? node->second : Point{};
+}
+
+// Stories and guides. Each reply goes to the table that is current when it comes.
+
+void StageScene::ShowStory(int storyId) {
+  replyLater(kReadingSeconds, [this, storyId] { send(stage::StoryEnd, storyId); });
+}
+
+stage::StoryArray& StageScene::GetStoryArray() {
+  stories_.ids.clear();
+  return stories_;
+}
+
+void StageScene::ShowStoryByArray() {
+  if (stories_.ids.empty()) return;
+  const int last = stories_.ids.back();
+  const auto count = static_cast<double>(stories_.ids.size());
+  stories_.ids.clear();
+  replyLater(count * kReadingSeconds, [this, last] { send(stage::StoryEnd, last); });
+}
+
+void StageScene::showChapterLayer(int chapterIndex) {
+  replyLater(kReadingSeconds, [this, chapterIndex] { send(stage::showChapterLayer, chapterIndex); });
+}
+
+void StageScene::RunGuideTask(Name taskfile) {
+  replyLater(kGuideSeconds,
+             [this, task = std::string(taskfile)] { send(stage::GuideStepEnd, stage::Guide(Name(task))); });
+}
+
+void StageScene::guided(stage::Guide guide) {
+  replyLater(kGuideSeconds, [this, guide] { send(stage::GuideStepEnd, guide); });
+}
+
+void StageScene::ShowGuideSkillAPrologue() { guided(100016); }
+void StageScene::ShowGuideTower(int /*towerSlot*/) { guided(100017); }
+void StageScene::runClickSkillGuid(int towerId) { guided(towerId); }
+void StageScene::ShowGuideStepWithMove(int stepId, bool /*blockMove*/) { guided(stepId); }
+void StageScene::ShowGuideStepWithRect(double /*x*/, double /*y*/, double /*radius*/, int stepId, bool /*blockMove*/) {
+  guided(stepId);
+}
+void StageScene::ShowGuideStepWithOutPause(int stepId) { guided(stepId); }
+
+void StageScene::SetNodeTouchEnable(Name nodeName, bool enabled) {
+  if (nodeName == "btnStart") startLocked_ = !enabled;
+}
+
+// Enemies
+
+StageScene::Enemy& StageScene::create(int npcId, Name name, Point point, bool hurtable) {
+  Enemy& enemy = enemies_[std::string(name)];
+  enemy = Enemy{};
+  enemy.npcId = npcId;
+  enemy.point = point;
+  enemy.hurtable = hurtable;
+  expose(enemy);
+  return enemy;
+}
+
+StageScene::Enemy* StageScene::living(Name name) {
+  const auto found = enemies_.find(name);
+  return found != enemies_.end() && found->second.alive() ? &found->second : nullptr;
+}
+
+void StageScene::expose(Enemy& enemy) {
+  if (enemy.exposed() && enemy.hurtSince == kNever) enemy.hurtSince = now_;
+}
+
+double StageScene::healthOf(const Enemy& enemy) const {
+  if (enemy.hurtSince == kNever) return 1;
+  const double endurance = enemy.soldier ? kSoldierEndurance : kBossEndurance;
+  return 1 - toSeconds(now_ - enemy.hurtSince) / endurance;
+}
+
+void StageScene::kill(Name name, Enemy& enemy) {
+  enemy.life = Enemy::Life::Dead;
+  enemy.hurtSince = kNever;
+  if (hasSecondLife(enemy.npcId) && !std::exchange(enemy.secondLifeUsed, true)) {
+    enemy.life = Enemy::Life::ComingBack;
+    enemy.backAt = now_ + fromSeconds(kSecondLifeWait);
+  }
+  if (std::exchange(enemy.reportsDeath, false)) send(stage::EnemyDie, name);
+}
+
+void StageScene::revive(Enemy& enemy) {
+  enemy.life = Enemy::Life::Alive;
+  enemy.backAt = kNever;
+  expose(enemy);
+  if (std::exchange(enemy.reportsRebirth, false)) send(stage::EnemyReborn);
+}
+
+void StageScene::AddIndestructibleEnemy(int npcId, Name enemyName, double x, double y,
+                                        std::optional<stage::LoadCallback> callbackEvent,
+                                        std::optional<TableName> stateName) {
+  create(npcId, enemyName, {x, y}, false);
+  if (!callbackEvent) return;
+  ++loading_;
+  later_.at(now_ + fromSeconds(kLoadSeconds), [this, event = *callbackEvent, stateName, name = std::string(enemyName)] {
+    --loading_;
+    ++eventsSent_;
+    if (stateName) {
+      script_.fire(*stateName, event, Name(name));
+    } else {
+      script_.fire(event, Name(name));
+    }
+  });
+}
+
+void StageScene::AddIndestructibleEnemyTarvo(int npcId, Name enemyName, double x, double y,
+                                             stage::LoadCallback callbackEvent) {
+  AddIndestructibleEnemy(npcId, enemyName, x, y, callbackEvent, std::nullopt);
+}
+
+void StageScene::AddEnemyOnCsbBg(int npcId, Name enemyName, double x, double y, Name /*layoutNodeName*/) {
+  create(npcId, enemyName, {x, y}, false).onLayout = true;
+}
+
+void StageScene::AddEnemyToPath(Name enemyName, int /*firstId*/, int /*pathNo*/, double y, double /*timeValue*/,
+                                int lastId) {
+  Enemy& soldier = create(lastId, enemyName, {320, y}, true);
+  soldier.soldier = true;
+  soldier.hasPath = true;
+}
+
+void StageScene::AddEnemyInPathWithOffset(Name enemyName, int npcId, int /*pathNo*/, Point base, Point offset,
+                                          int /*extraA*/, int /*extraB*/, int /*extraC*/) {
+  Enemy& soldier = create(npcId, enemyName, base + offset, true);
+  soldier.soldier = true;
+  soldier.hasPath = true;
+}
+
+void StageScene::FlyBallAddEnemyToPath(Name /*ballAnimPath*/, Point /*from*/, Point to, double /*speed*/,
+                                       Name enemyName, int npcId, double /*pathNo*/, int /*effectId*/) {
+  Enemy& soldier = create(npcId, enemyName, to, true);
+  soldier.soldier = true;
+  soldier.hasPath = true;
+}
+
+void StageScene::MakeDestructible(Name enemyName) {
+  if (const auto found = enemies_.find(enemyName); found != enemies_.end()) {
+    found->second.hurtable = true;
+    expose(found->second);
+  }
+}
+
+void StageScene::MoveEnemyByPath(Name enemyName, int /*pathNo*/) {
+  if (Enemy* enemy = living(enemyName)) {
+    enemy->hasPath = true;
+    enemy->held = false;
+  }
+}
+
+void StageScene::PauseWalk(Name enemyName) {
+  if (Enemy* enemy = living(enemyName)) enemy->held = true;
+}
+
+void StageScene::ResumeWalk(Name enemyName) {
+  if (Enemy* enemy = living(enemyName)) enemy->held = false;
+}
+
+void StageScene::JumpEnemyTo(Name enemyName, double x, double y) {
+  if (Enemy* enemy = living(enemyName)) {
+    enemy->point = {x, y};
+    enemy->held = true;
+  }
+}
+
+void StageScene::MoveEnemyFromCsbToMap(Name enemyName) {
+  if (Enemy* enemy = living(enemyName)) {
+    enemy->onLayout = false;
+    expose(*enemy);
+  }
+}
+
+void StageScene::MoveEnemyFromMapToCsb(Name enemyName, Name /*layoutNodeName*/) {
+  if (Enemy* enemy = living(enemyName)) enemy->onLayout = true;
+}
+
+Point StageScene::getEnemyPos(Name enemyName) {
+  const auto found = enemies_.find(enemyName);
+  return found != enemies_.end() ? found->second.point : Point{};
+}
+
+bool StageScene::isEnemyAlive(Name enemyName) { return living(enemyName) != nullptr; }
+
+void StageScene::RegEventEnemyDie(Name enemyName) {
+  if (const auto found = enemies_.find(enemyName); found != enemies_.end()) found->second.reportsDeath = true;
+}
+
+void StageScene::RegEventEnemyReborn(Name enemyName) {
+  if (const auto found = enemies_.find(enemyName); found != enemies_.end()) found->second.reportsRebirth = true;
+}
+
+void StageScene::insertYEvent(Name enemyName, int y) {
+  if (Enemy* enemy = living(enemyName)) enemy->yLines.push_back(y);
+}
+
+void StageScene::insertHpEvent(Name enemyName, int hp) {
+  if (Enemy* enemy = living(enemyName)) enemy->thresholds.push_back(hp);
+}
+
+void StageScene::KillAllEnemy() {
+  for (auto& [name, enemy] : enemies_) {
+    if (enemy.alive()) kill(name, enemy);
+  }
+}
+
+void StageScene::KillEnemyByNpcId(int npcId, int /*extra*/) {
+  for (auto& [name, enemy] : enemies_) {
+    if (enemy.alive() && enemy.npcId == npcId) kill(name, enemy);
+  }
+}
+
+void StageScene::RemoveEnemy(Name enemyName) {
+  if (const auto found = enemies_.find(enemyName); found != enemies_.end()) found->second.life = Enemy::Life::Gone;
+}
+
+void StageScene::WaitReborn(Name enemyName, double seconds) {
+  const auto found = enemies_.find(enemyName);
+  if (found == enemies_.end() || found->second.life != Enemy::Life::Dead) return;
+  found->second.life = Enemy::Life::ComingBack;
+  found->second.backAt = now_ + fromSeconds(seconds);
+}
+
+void StageScene::RebornEnemy(Name enemyName, int /*rebornValue*/, Name /*backgroundPath*/) {
+  const auto found = enemies_.find(enemyName);
+  if (found != enemies_.end() && found->second.life == Enemy::Life::ComingBack) found->second.backAt = now_;
+}
+
+// The callback comes when the action has played to its end, unless another has replaced it first.
+void StageScene::PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount,
+                                  std::optional<stage::ActionCallback> callbackEvent) {
+  Enemy* enemy = living(enemyName);
+  if (enemy == nullptr) return;
+  const int take = ++enemy->actionTake;
+  if (!callbackEvent || repeatCount == 0) return;
+  later_.at(now_ + fromSeconds(kActionSeconds),
+            [this, take, event = *callbackEvent, name = std::string(enemyName), action = std::string(animName)] {
+              const Enemy* actor = living(name);
+              if (actor != nullptr && actor->actionTake == take) send(event, Name(name), Name(action));
+            });
+}
+
+Point StageScene::getTowerPos(int towerSlot) {
+  const bool known = towerSlot >= 1 && towerSlot <= static_cast<int>(std::size(kTowerSlots));
+  return known ? kTowerSlots[towerSlot - 1] : Point{};
+}
+
+}  // namespace game
