@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlescript/core/name.hpp"
@@ -32,7 +33,9 @@ class Transcript {
 
   explicit Transcript(const std::string& trace);
 
-  [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
+  [[nodiscard]] const std::vector<Line>& lines() const& { return lines_; }
+  /// Of a transcript that is about to go, so that a loop over `of(...).lines()` holds its own lines.
+  [[nodiscard]] std::vector<Line> lines() && { return std::move(lines_); }
 
   /// The lines of one script.
   [[nodiscard]] Transcript of(Name script) const;

@@ -131,6 +131,17 @@ TEST_F(BossFight, OneArmingAnswersOneDeathAndHeComesBackWhereHeFell) {
   EXPECT_FALSE(enemies.isEnemyAlive("never created"));
 }
 
+TEST_F(BossFight, OnlyTheEnemiesOnTheMapAreKilledAllAtOnce) {
+  battle.layout.AddEnemyOnCsbBg(kBossType, "guest", 0, 0, "layoutNode");
+  enemies.KillAllEnemy();
+  enemies.KillEnemyByNpcId(kBossType, 0);
+  EXPECT_TRUE(enemies.isEnemyAlive("guest"));
+  EXPECT_FALSE(enemies.isEnemyAlive(kBoss));
+  battle.layout.MoveEnemyFromCsbToMap("guest");
+  enemies.KillAllEnemy();
+  EXPECT_FALSE(enemies.isEnemyAlive("guest"));
+}
+
 TEST_F(BossFight, AllHaveDiedOnceTheLastWhoCanBeDamagedHas) {
   battle.field.addSoldier(7, "", {320, 1100}, 1);
   enemies.RegEventEnemyAllDie();
@@ -200,6 +211,16 @@ TEST_F(BossFight, AnArrayRepliesOnceWithItsLastStoryAndOnlyWhileTouchIsOn) {
   run(10);
   EXPECT_THAT(fired("StoryEnd"), ElementsAre("StoryEnd(2)"));
   EXPECT_THAT(stories.read, ElementsAre(1, 2));
+}
+
+TEST_F(BossFight, AnArrayShownWithAnAnimationTakesItAwayWhenItCloses) {
+  headless::Stories& stories = battle.stories;
+  stories.GetStoryArray().Add(1);
+  stories.ShowStoryByArrayKARVaddSpine(1, "idle", true, 0, 0, "storyNode", 0);
+  EXPECT_NE(battle.scenery.find("storyNode"), nullptr);
+  run(5);
+  EXPECT_THAT(fired("StoryEnd"), ElementsAre("StoryEnd(1)"));
+  EXPECT_EQ(battle.scenery.find("storyNode"), nullptr);
 }
 
 TEST(Battle, TheLordFallsInAPlayToBeLostAndOnlyThen) {
