@@ -28,7 +28,7 @@ struct Case {
 
 void addBoss(Pve& pve) { pve.AddIndestructibleEnemy(kBossType, kBoss, 320, 960); }
 
-constexpr StepName kLaterSteps[] = {"step1", "step2", "step3"};
+constexpr StepName kLaterSteps[] = {StepName{"step1"}, StepName{"step2"}, StepName{"step3"}};
 
 void defineCase(StageScript& script, const Case& each) {
   StageTable& fight = script.table(State_Begin);
@@ -344,8 +344,9 @@ const std::vector<Case>& cases() {
 TEST(BattleHostReplies, TheMapWaitsForEveryLoadItStarted) {
   const StageSource source("test", "testtest", [](StageScript& script) {
     StageTable& map = script.table(init_script);
-    map.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0.95, "late"); });
-    map.on("late", [](Pve& pve) { pve.AddIndestructibleEnemy(kBossType, "late", 320, 960, LoadEnemyCompleted); });
+    static constexpr StepName kLate{"late"};
+    map.on(Enter, [](Pve& pve) { pve.RegEventDelayCustom(0.95, kLate); });
+    map.on(kLate, [](Pve& pve) { pve.AddIndestructibleEnemy(kBossType, "late", 320, 960, LoadEnemyCompleted); });
     script.table(State_Common).on(loudRoundRes, [](Pve& pve) {
       pve.AddIndestructibleEnemy(kBossType, "round", 320, 960, LoadEnemyCompleted, State_Common);
     });

@@ -29,7 +29,7 @@ struct Steps {
   std::vector<Step> steps;
 };
 
-constexpr std::array<StepName, 4> kSteps = {"step0", "step1", "step2", "step3"};
+constexpr std::array<StepName, 4> kSteps = {StepName{"step0"}, StepName{"step1"}, StepName{"step2"}, StepName{"step3"}};
 
 void defineSteps(DuelScript& script, const Steps& each) {
   DuelTable& table = script.table(each.table);
