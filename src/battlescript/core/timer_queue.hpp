@@ -101,7 +101,8 @@ class TimerBuckets {
       if ((filled_ & bitOf(bucket)) == 0) continue;
       for (std::uint32_t chunk = heads_[bucket]; chunk != kNoChunk; chunk = chunks_[chunk].next) {
         const Chunk& held = chunks_[chunk];
-        if (std::any_of(held.timers.begin(), held.timers.begin() + held.count, belongs)) return true;
+        const std::uint32_t count = chunk == heads_[bucket] ? headCounts_[bucket] : kChunkSize;
+        if (std::any_of(held.timers.begin(), held.timers.begin() + count, belongs)) return true;
       }
     }
     return false;
@@ -111,9 +112,12 @@ class TimerBuckets {
   static constexpr std::size_t kBuckets = 64;
   static constexpr std::uint32_t kNoChunk = ~std::uint32_t{0};
 
+  static constexpr std::uint32_t kChunkSize = 42;
+
+  // Full, unless it is the head of its bucket. Its count is kept apart, so that an append touches the chunk only where
+  // the timer goes.
   struct Chunk {
-    std::array<Timer, 42> timers;  // a kilobyte
-    std::uint32_t count = 0;
+    std::array<Timer, kChunkSize> timers;  // a kilobyte
     std::uint32_t next = kNoChunk;
   };
 
@@ -125,13 +129,15 @@ class TimerBuckets {
       filled_ |= bitOf(bucket);
       earliest_[bucket] = timer.due;
       heads_[bucket] = newChunk(kNoChunk);
+      headCounts_[bucket] = 0;
     } else if (timer.due < earliest_[bucket]) {
       earliest_[bucket] = timer.due;
     }
-    std::uint32_t head = heads_[bucket];
-    if (chunks_[head].count == chunks_[head].timers.size()) head = heads_[bucket] = newChunk(head);
-    Chunk& chunk = chunks_[head];
-    chunk.timers[chunk.count++] = timer;
+    if (headCounts_[bucket] == kChunkSize) {
+      heads_[bucket] = newChunk(heads_[bucket]);
+      headCounts_[bucket] = 0;
+    }
+    chunks_[heads_[bucket]].timers[headCounts_[bucket]++] = timer;
   }
 
   std::uint32_t newChunk(std::uint32_t next) {
@@ -142,7 +148,6 @@ class TimerBuckets {
       chunk = static_cast<std::uint32_t>(chunks_.size());
       chunks_.emplace_back();
     }
-    chunks_[chunk].count = 0;
     chunks_[chunk].next = next;
     return chunk;
   }
@@ -151,9 +156,10 @@ class TimerBuckets {
   template <class F>
   void takeBucket(std::size_t bucket, F& f) {
     filled_ &= ~bitOf(bucket);
-    for (std::uint32_t chunk = heads_[bucket]; chunk != kNoChunk;) {
+    std::uint32_t count = headCounts_[bucket];
+    for (std::uint32_t chunk = heads_[bucket]; chunk != kNoChunk; count = kChunkSize) {
       const std::uint32_t next = chunks_[chunk].next;
-      for (std::uint32_t i = 0; i < chunks_[chunk].count; ++i) f(chunks_[chunk].timers[i]);
+      for (std::uint32_t i = 0; i < count; ++i) f(chunks_[chunk].timers[i]);
       chunks_[chunk].next = free_;
       free_ = chunk;
       chunk = next;
@@ -183,6 +189,7 @@ class TimerBuckets {
   std::vector<Chunk> chunks_;
   std::uint32_t free_ = kNoChunk;
   std::array<std::uint32_t, kBuckets> heads_{};       // by the highest bit in which a due time differs from `last_`
+  std::array<std::uint32_t, kBuckets> headCounts_{};  // the timers in the head chunk of each bucket
   std::array<BattleTime::rep, kBuckets> earliest_{};  // the earliest due time in each bucket that holds any
   std::uint64_t filled_ = 0;                          // a bit for each bucket that holds any
   std::size_t size_ = 0;
