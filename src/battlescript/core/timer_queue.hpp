@@ -199,7 +199,7 @@ class TimerBuckets {
 
 /// The pending timers of a runtime, earliest first and, at one instant, in the order of their registration.
 ///
-/// A few thousand are a binary heap. The timer taken off stays at its top while its handler runs, so that the timer
+/// A few thousand are a heap. The timer taken off stays at its top while its handler runs, so that the timer
 /// which the handler arms next, as most do, takes its place in one pass down the heap instead of two. Beyond that many
 /// the timers move to buckets, which cost less a timer when there are many, and back to a heap when they are few again.
 class TimerQueue {
@@ -245,7 +245,7 @@ class TimerQueue {
     if (inBuckets_) return buckets_.removeAllOf(script);
     dropSpent();
     const auto belongs = [&script](const Timer& timer) { return timer.belongsTo(script); };
-    if (std::erase_if(heap_, belongs) > 0) std::make_heap(heap_.begin(), heap_.end(), runsAfter);
+    if (std::erase_if(heap_, belongs) > 0) makeHeap();
   }
 
   [[nodiscard]] bool holdsAnyOf(const ScriptBase& script) const {
@@ -275,8 +275,7 @@ class TimerQueue {
     if (!spent_) return heap_.empty() ? kNever.count() : heap_.front().due;
     // The top is spent: the earliest of the rest is one of its children.
     if (heap_.size() == 1) return kNever.count();
-    if (heap_.size() == 2 || runsAfter(heap_[2], heap_[1])) return heap_[1].due;
-    return heap_[2].due;
+    return heap_[earliestChild(1, heap_.size())].due;
   }
 
   void push(const Timer& timer) {
@@ -284,10 +283,10 @@ class TimerQueue {
     if (inBuckets_) return buckets_.push(timer);
     if (spent_) {
       spent_ = false;
-      return siftDown(timer);
+      return siftDown(0, timer);
     }
     heap_.push_back(timer);
-    std::push_heap(heap_.begin(), heap_.end(), runsAfter);
+    siftUp(heap_.size() - 1, timer);
     if (heap_.size() > kManyTimers) toBuckets();
   }
 
@@ -297,21 +296,54 @@ class TimerQueue {
     spent_ = false;
     const Timer last = heap_.back();
     heap_.pop_back();
-    if (!heap_.empty()) siftDown(last);
+    if (!heap_.empty()) siftDown(0, last);
   }
 
-  // Puts the timer in the top's place and lets it sink to where it belongs. The earlier child is picked by arithmetic:
-  // a branch there is mispredicted every other time.
-  void siftDown(const Timer& timer) {
+  // The heap has four children a node, which halves its depth; they lie side by side, in one or two lines.
+  static constexpr std::size_t kArity = 4;
+
+  // The earliest of the children from `first`, of which there is at least one. It is picked by arithmetic: a branch
+  // there is mispredicted every other time.
+  [[nodiscard]] std::size_t earliestChild(std::size_t first, std::size_t size) const {
+    if (first + kArity <= size) {
+      const std::size_t a = first + static_cast<std::size_t>(runsAfter(heap_[first], heap_[first + 1]));
+      const std::size_t b = first + 2 + static_cast<std::size_t>(runsAfter(heap_[first + 2], heap_[first + 3]));
+      return runsAfter(heap_[a], heap_[b]) ? b : a;
+    }
+    std::size_t earliest = first;
+    for (std::size_t child = first + 1; child < size; ++child) {
+      if (runsAfter(heap_[earliest], heap_[child])) earliest = child;
+    }
+    return earliest;
+  }
+
+  // Puts the timer in the place of the one at `hole` and lets it sink to where it belongs.
+  void siftDown(std::size_t hole, const Timer timer) {
     const std::size_t size = heap_.size();
-    std::size_t hole = 0;
-    for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
-      if (child + 1 < size) child += static_cast<std::size_t>(runsAfter(heap_[child], heap_[child + 1]));
+    for (std::size_t first = kArity * hole + 1; first < size; first = kArity * hole + 1) {
+      const std::size_t child = earliestChild(first, size);
       if (!runsAfter(timer, heap_[child])) break;
       heap_[hole] = heap_[child];
       hole = child;
     }
     heap_[hole] = timer;
+  }
+
+  // Puts the timer at `hole`, the last place, and lets it rise to where it belongs.
+  void siftUp(std::size_t hole, const Timer timer) {
+    while (hole > 0) {
+      const std::size_t parent = (hole - 1) / kArity;
+      if (!runsAfter(heap_[parent], timer)) break;
+      heap_[hole] = heap_[parent];
+      hole = parent;
+    }
+    heap_[hole] = timer;
+  }
+
+  void makeHeap() {
+    for (std::size_t node = heap_.size() / kArity + 1; node-- > 0;) {
+      if (node < heap_.size()) siftDown(node, heap_[node]);
+    }
   }
 
   void toBuckets() {
@@ -323,7 +355,7 @@ class TimerQueue {
 
   void toHeap() {
     buckets_.drain([this](const Timer& timer) { heap_.push_back(timer); });
-    std::make_heap(heap_.begin(), heap_.end(), runsAfter);
+    makeHeap();
     inBuckets_ = false;
   }
 
