@@ -37,7 +37,15 @@ class TableBase {
   }
 
   /// The step of that name, which stays where it is for as long as the script lives.
-  const Step& step(StepName name) { return findOrAdd(name); }
+  /// A step that re-arms itself, as a repeating one does, is found without a probe: the table looks first at the step
+  /// that it armed last.
+  const Step& step(StepName name) {
+    if (lastArmed_ != nullptr && lastArmed_->hash == name.hash() && sameText(lastArmed_->name, name.text())) {
+      return *lastArmed_;
+    }
+    lastArmed_ = &findOrAdd(name);
+    return *lastArmed_;
+  }
 
   /// The names of the timer handlers that the table defines, in no particular order.
   [[nodiscard]] std::vector<Name> stepNames() const;
@@ -95,6 +103,7 @@ class TableBase {
   std::array<detail::Handler, kEventSlots> events_{};
   std::vector<Step*> steps_;  // open addressing: a power of two in size, at most half full
   std::size_t stepCount_ = 0;
+  const Step* lastArmed_ = nullptr;
 };
 
 /// One start of a script as the runtime sees it: its tables, its values, and which table is current.
