@@ -123,7 +123,8 @@ class TimerBuckets {
 
   static constexpr std::uint64_t bitOf(std::size_t bucket) { return std::uint64_t{1} << bucket; }
 
-  void toBucket(const Timer& timer) {
+  // Inlined, since spreading a bucket calls it for each timer, and a call costs more there than the move itself.
+  [[gnu::always_inline]] void toBucket(const Timer& timer) {
     const auto bucket = static_cast<std::size_t>(std::bit_width(static_cast<std::uint64_t>(timer.due ^ last_)) - 1);
     if ((filled_ & bitOf(bucket)) == 0) {
       filled_ |= bitOf(bucket);
