@@ -302,6 +302,7 @@ class TimerQueue {
 
   // The heap has four children a node, which halves its depth; they lie side by side, in one or two lines.
   static constexpr std::size_t kArity = 4;
+  static constexpr std::size_t kDeepHeap = 256;
 
   // The earliest of the children from `first`, of which there is at least one. It is picked by arithmetic: a branch
   // there is mispredicted every other time.
@@ -318,14 +319,25 @@ class TimerQueue {
     return earliest;
   }
 
-  // Puts the timer in the place of the one at `hole` and lets it sink to where it belongs.
+  // Puts the timer in the place of the one at `hole` and lets it sink to where it belongs. In a deep heap the hole goes
+  // all the way down under the earliest child, and the timer climbs back from there: most timers belong near the
+  // bottom, whereas a test on the way down, of whether the timer belongs there, is mispredicted where it stops. In a
+  // shallow one that test costs less than the climb.
   void siftDown(std::size_t hole, const Timer timer) {
+    const std::size_t top = hole;
     const std::size_t size = heap_.size();
+    const bool deep = size > kDeepHeap;
     for (std::size_t first = kArity * hole + 1; first < size; first = kArity * hole + 1) {
       const std::size_t child = earliestChild(first, size);
-      if (!runsAfter(timer, heap_[child])) break;
+      if (!deep && !runsAfter(timer, heap_[child])) break;
       heap_[hole] = heap_[child];
       hole = child;
+    }
+    while (deep && hole > top) {
+      const std::size_t parent = (hole - 1) / kArity;
+      if (!runsAfter(heap_[parent], timer)) break;
+      heap_[hole] = heap_[parent];
+      hole = parent;
     }
     heap_[hole] = timer;
   }
