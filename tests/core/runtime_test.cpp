@@ -220,6 +220,24 @@ TEST_F(RuntimeTest, ATableFindsEachOfManyStepsWithLikeNames) {
   for (std::size_t i = 0; i < 100; ++i) EXPECT_EQ(host.said[i], std::to_string(i));
 }
 
+// Each pair has one hash, so that only the texts tell the steps apart: short, of a word, and longer.
+TEST_F(RuntimeTest, StepsWhoseNamesShareAHashStayApart) {
+  enter([](Script<Stage>& script) {
+    auto& table = script.table(kFirst);
+    for (const char* name : {"Dlo6pf", "Delay_ae9On", "State_Begin_aaac0th"}) table.on(name, says(name));
+    table.on(Enter, arms({{0, "DlsIta"},
+                          {0, "Dlo6pf"},
+                          {0, "Delay_aA8aa"},
+                          {0, "Delay_ae9On"},
+                          {0, "State_Begin_aaaGApa"},
+                          {0, "State_Begin_aaac0th"}}));
+  });
+  static_assert(StepName::hashOf("Dlo6pf") == StepName::hashOf("DlsIta"));
+  static_assert(StepName::hashOf("Delay_ae9On") == StepName::hashOf("Delay_aA8aa"));
+  static_assert(StepName::hashOf("State_Begin_aaac0th") == StepName::hashOf("State_Begin_aaaGApa"));
+  EXPECT_THAT(host.said, ElementsAre("Dlo6pf", "Delay_ae9On", "State_Begin_aaac0th"));
+}
+
 TEST_F(RuntimeTest, AnEventGoesToTheCurrentTableOrTheNamedOneOrNowhere) {
   const auto script = start([](Script<Stage>& s) {
     s.table(kFirst).on(kPing, says("first"));

@@ -11,11 +11,6 @@ Scheduler::~Scheduler() {
   for (const auto& script : scripts_) script->closed_ = true;
 }
 
-void Scheduler::advanceTo(BattleTime time) {
-  target_ = std::clamp(time, target_, kNever - BattleTime(1));
-  run();
-}
-
 void Scheduler::advanceBy(BattleTime step) { advanceTo(later(target_, std::max(step, BattleTime::zero()))); }
 
 void Scheduler::adopt(std::shared_ptr<ScriptBase> script) { scripts_.push_back(std::move(script)); }
@@ -74,16 +69,6 @@ void Scheduler::close(ScriptBase& script) {
   someScriptClosed_ = true;
   workLeft_ = true;
   if (state_ != State::Running) retireClosedScripts();
-}
-
-void Scheduler::run() {
-  if (state_ == State::Running) {
-    workLeft_ = true;
-    return;
-  }
-  Turn turn(*this);
-  catchUp();
-  turn.finish();
 }
 
 void Scheduler::catchUp() {

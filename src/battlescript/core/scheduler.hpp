@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <deque>
@@ -134,6 +135,21 @@ class Scheduler::Turn {
   Scheduler* outer_;
   State outcome_ = State::Interrupted;
 };
+
+inline void Scheduler::advanceTo(BattleTime time) {
+  target_ = std::clamp(time, target_, kNever - BattleTime(1));
+  run();
+}
+
+inline void Scheduler::run() {
+  if (state_ == State::Running) {
+    workLeft_ = true;
+    return;
+  }
+  Turn turn(*this);
+  catchUp();
+  turn.finish();
+}
 
 // An event for the current table, sent while nothing runs, goes straight to its handler.
 inline void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Argument* arguments) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,15 @@ class TableBase {
   }
 
   /// The step of that name, which stays where it is for as long as the script lives.
-  const Step& step(StepName name) { return findOrAdd(name); }
+  /// A step that re-arms itself, as a repeating one does, is found without a probe: the table looks first at the step
+  /// that it armed last.
+  const Step& step(StepName name) {
+    if (lastArmed_ != nullptr && lastArmed_->hash == name.hash() && sameText(lastArmed_->name, name.text())) {
+      return *lastArmed_;
+    }
+    lastArmed_ = &findOrAdd(name);
+    return *lastArmed_;
+  }
 
   /// The names of the timer handlers that the table defines, in no particular order.
   [[nodiscard]] std::vector<Name> stepNames() const;
@@ -54,8 +63,37 @@ class TableBase {
   Step*& placeOf(std::uint32_t hash, Name name) {
     for (std::size_t place = hash;; ++place) {
       Step*& step = steps_[place & (steps_.size() - 1)];
-      if (step == nullptr || (step->hash == hash && step->name == name)) return step;
+      if (step == nullptr || (step->hash == hash && sameText(step->name, name))) return step;
     }
+  }
+
+  // Step names are short: they compare a word at a time, without a call.
+  static bool sameText(const std::string& held, Name name) {
+    const std::size_t size = name.size();
+    if (held.size() != size) return false;
+    const char* a = held.data();
+    const char* b = name.data();
+    if (size < 4) {
+      for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) return false;
+      }
+      return true;
+    }
+    if (size <= 8) {
+      return word<std::uint32_t>(a) == word<std::uint32_t>(b) &&
+             word<std::uint32_t>(a + size - 4) == word<std::uint32_t>(b + size - 4);
+    }
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+      if (word<std::uint64_t>(a + i) != word<std::uint64_t>(b + i)) return false;
+    }
+    return word<std::uint64_t>(a + size - 8) == word<std::uint64_t>(b + size - 8);
+  }
+
+  template <class Word>
+  static Word word(const char* bytes) {
+    Word value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
   }
 
   Step& add(StepName name);
@@ -65,6 +103,7 @@ class TableBase {
   std::array<detail::Handler, kEventSlots> events_{};
   std::vector<Step*> steps_;  // open addressing: a power of two in size, at most half full
   std::size_t stepCount_ = 0;
+  const Step* lastArmed_ = nullptr;
 };
 
 /// One start of a script as the runtime sees it: its tables, its values, and which table is current.

@@ -101,7 +101,8 @@ class TimerBuckets {
       if ((filled_ & bitOf(bucket)) == 0) continue;
       for (std::uint32_t chunk = heads_[bucket]; chunk != kNoChunk; chunk = chunks_[chunk].next) {
         const Chunk& held = chunks_[chunk];
-        if (std::any_of(held.timers.begin(), held.timers.begin() + held.count, belongs)) return true;
+        const std::uint32_t count = chunk == heads_[bucket] ? headCounts_[bucket] : kChunkSize;
+        if (std::any_of(held.timers.begin(), held.timers.begin() + count, belongs)) return true;
       }
     }
     return false;
@@ -111,27 +112,33 @@ class TimerBuckets {
   static constexpr std::size_t kBuckets = 64;
   static constexpr std::uint32_t kNoChunk = ~std::uint32_t{0};
 
+  static constexpr std::uint32_t kChunkSize = 42;
+
+  // Full, unless it is the head of its bucket. Its count is kept apart, so that an append touches the chunk only where
+  // the timer goes.
   struct Chunk {
-    std::array<Timer, 42> timers;  // a kilobyte
-    std::uint32_t count = 0;
+    std::array<Timer, kChunkSize> timers;  // a kilobyte
     std::uint32_t next = kNoChunk;
   };
 
   static constexpr std::uint64_t bitOf(std::size_t bucket) { return std::uint64_t{1} << bucket; }
 
-  void toBucket(const Timer& timer) {
+  // Inlined, since spreading a bucket calls it for each timer, and a call costs more there than the move itself.
+  [[gnu::always_inline]] void toBucket(const Timer& timer) {
     const auto bucket = static_cast<std::size_t>(std::bit_width(static_cast<std::uint64_t>(timer.due ^ last_)) - 1);
     if ((filled_ & bitOf(bucket)) == 0) {
       filled_ |= bitOf(bucket);
       earliest_[bucket] = timer.due;
       heads_[bucket] = newChunk(kNoChunk);
+      headCounts_[bucket] = 0;
     } else if (timer.due < earliest_[bucket]) {
       earliest_[bucket] = timer.due;
     }
-    std::uint32_t head = heads_[bucket];
-    if (chunks_[head].count == chunks_[head].timers.size()) head = heads_[bucket] = newChunk(head);
-    Chunk& chunk = chunks_[head];
-    chunk.timers[chunk.count++] = timer;
+    if (headCounts_[bucket] == kChunkSize) {
+      heads_[bucket] = newChunk(heads_[bucket]);
+      headCounts_[bucket] = 0;
+    }
+    chunks_[heads_[bucket]].timers[headCounts_[bucket]++] = timer;
   }
 
   std::uint32_t newChunk(std::uint32_t next) {
@@ -142,7 +149,6 @@ class TimerBuckets {
       chunk = static_cast<std::uint32_t>(chunks_.size());
       chunks_.emplace_back();
     }
-    chunks_[chunk].count = 0;
     chunks_[chunk].next = next;
     return chunk;
   }
@@ -151,9 +157,10 @@ class TimerBuckets {
   template <class F>
   void takeBucket(std::size_t bucket, F& f) {
     filled_ &= ~bitOf(bucket);
-    for (std::uint32_t chunk = heads_[bucket]; chunk != kNoChunk;) {
+    std::uint32_t count = headCounts_[bucket];
+    for (std::uint32_t chunk = heads_[bucket]; chunk != kNoChunk; count = kChunkSize) {
       const std::uint32_t next = chunks_[chunk].next;
-      for (std::uint32_t i = 0; i < chunks_[chunk].count; ++i) f(chunks_[chunk].timers[i]);
+      for (std::uint32_t i = 0; i < count; ++i) f(chunks_[chunk].timers[i]);
       chunks_[chunk].next = free_;
       free_ = chunk;
       chunk = next;
@@ -183,6 +190,7 @@ class TimerBuckets {
   std::vector<Chunk> chunks_;
   std::uint32_t free_ = kNoChunk;
   std::array<std::uint32_t, kBuckets> heads_{};       // by the highest bit in which a due time differs from `last_`
+  std::array<std::uint32_t, kBuckets> headCounts_{};  // the timers in the head chunk of each bucket
   std::array<BattleTime::rep, kBuckets> earliest_{};  // the earliest due time in each bucket that holds any
   std::uint64_t filled_ = 0;                          // a bit for each bucket that holds any
   std::size_t size_ = 0;
@@ -192,7 +200,7 @@ class TimerBuckets {
 
 /// The pending timers of a runtime, earliest first and, at one instant, in the order of their registration.
 ///
-/// A few thousand are a binary heap. The timer taken off stays at its top while its handler runs, so that the timer
+/// A few thousand are a heap. The timer taken off stays at its top while its handler runs, so that the timer
 /// which the handler arms next, as most do, takes its place in one pass down the heap instead of two. Beyond that many
 /// the timers move to buckets, which cost less a timer when there are many, and back to a heap when they are few again.
 class TimerQueue {
@@ -238,7 +246,7 @@ class TimerQueue {
     if (inBuckets_) return buckets_.removeAllOf(script);
     dropSpent();
     const auto belongs = [&script](const Timer& timer) { return timer.belongsTo(script); };
-    if (std::erase_if(heap_, belongs) > 0) std::make_heap(heap_.begin(), heap_.end(), runsAfter);
+    if (std::erase_if(heap_, belongs) > 0) makeHeap();
   }
 
   [[nodiscard]] bool holdsAnyOf(const ScriptBase& script) const {
@@ -268,8 +276,7 @@ class TimerQueue {
     if (!spent_) return heap_.empty() ? kNever.count() : heap_.front().due;
     // The top is spent: the earliest of the rest is one of its children.
     if (heap_.size() == 1) return kNever.count();
-    if (heap_.size() == 2 || runsAfter(heap_[2], heap_[1])) return heap_[1].due;
-    return heap_[2].due;
+    return heap_[earliestChild(1, heap_.size())].due;
   }
 
   void push(const Timer& timer) {
@@ -277,10 +284,10 @@ class TimerQueue {
     if (inBuckets_) return buckets_.push(timer);
     if (spent_) {
       spent_ = false;
-      return siftDown(timer);
+      return siftDown(0, timer);
     }
     heap_.push_back(timer);
-    std::push_heap(heap_.begin(), heap_.end(), runsAfter);
+    siftUp(heap_.size() - 1, timer);
     if (heap_.size() > kManyTimers) toBuckets();
   }
 
@@ -290,21 +297,66 @@ class TimerQueue {
     spent_ = false;
     const Timer last = heap_.back();
     heap_.pop_back();
-    if (!heap_.empty()) siftDown(last);
+    if (!heap_.empty()) siftDown(0, last);
   }
 
-  // Puts the timer in the top's place and lets it sink to where it belongs. The earlier child is picked by arithmetic:
-  // a branch there is mispredicted every other time.
-  void siftDown(const Timer& timer) {
+  // The heap has four children a node, which halves its depth; they lie side by side, in one or two lines.
+  static constexpr std::size_t kArity = 4;
+  static constexpr std::size_t kDeepHeap = 256;
+
+  // The earliest of the children from `first`, of which there is at least one. It is picked by arithmetic: a branch
+  // there is mispredicted every other time.
+  [[nodiscard]] std::size_t earliestChild(std::size_t first, std::size_t size) const {
+    if (first + kArity <= size) {
+      const std::size_t a = first + static_cast<std::size_t>(runsAfter(heap_[first], heap_[first + 1]));
+      const std::size_t b = first + 2 + static_cast<std::size_t>(runsAfter(heap_[first + 2], heap_[first + 3]));
+      return runsAfter(heap_[a], heap_[b]) ? b : a;
+    }
+    std::size_t earliest = first;
+    for (std::size_t child = first + 1; child < size; ++child) {
+      if (runsAfter(heap_[earliest], heap_[child])) earliest = child;
+    }
+    return earliest;
+  }
+
+  // Puts the timer in the place of the one at `hole` and lets it sink to where it belongs. In a deep heap the hole goes
+  // all the way down under the earliest child, and the timer climbs back from there: most timers belong near the
+  // bottom, whereas a test on the way down, of whether the timer belongs there, is mispredicted where it stops. In a
+  // shallow one that test costs less than the climb.
+  void siftDown(std::size_t hole, const Timer timer) {
+    const std::size_t top = hole;
     const std::size_t size = heap_.size();
-    std::size_t hole = 0;
-    for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
-      if (child + 1 < size) child += static_cast<std::size_t>(runsAfter(heap_[child], heap_[child + 1]));
-      if (!runsAfter(timer, heap_[child])) break;
+    const bool deep = size > kDeepHeap;
+    for (std::size_t first = kArity * hole + 1; first < size; first = kArity * hole + 1) {
+      const std::size_t child = earliestChild(first, size);
+      if (!deep && !runsAfter(timer, heap_[child])) break;
       heap_[hole] = heap_[child];
       hole = child;
     }
+    while (deep && hole > top) {
+      const std::size_t parent = (hole - 1) / kArity;
+      if (!runsAfter(heap_[parent], timer)) break;
+      heap_[hole] = heap_[parent];
+      hole = parent;
+    }
     heap_[hole] = timer;
+  }
+
+  // Puts the timer at `hole`, the last place, and lets it rise to where it belongs.
+  void siftUp(std::size_t hole, const Timer timer) {
+    while (hole > 0) {
+      const std::size_t parent = (hole - 1) / kArity;
+      if (!runsAfter(heap_[parent], timer)) break;
+      heap_[hole] = heap_[parent];
+      hole = parent;
+    }
+    heap_[hole] = timer;
+  }
+
+  void makeHeap() {
+    for (std::size_t node = heap_.size() / kArity + 1; node-- > 0;) {
+      if (node < heap_.size()) siftDown(node, heap_[node]);
+    }
   }
 
   void toBuckets() {
@@ -316,7 +368,7 @@ class TimerQueue {
 
   void toHeap() {
     buckets_.drain([this](const Timer& timer) { heap_.push_back(timer); });
-    std::make_heap(heap_.begin(), heap_.end(), runsAfter);
+    makeHeap();
     inBuckets_ = false;
   }
 
