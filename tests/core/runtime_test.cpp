@@ -224,7 +224,7 @@ TEST_F(RuntimeTest, ATableFindsEachOfManyStepsWithLikeNames) {
 TEST_F(RuntimeTest, StepsWhoseNamesShareAHashStayApart) {
   enter([](Script<Stage>& script) {
     auto& table = script.table(kFirst);
-    for (const char* name : {"Dlo6pf", "Delay_ae9On", "State_Begin_aaac0th"}) table.on(name, says(name));
+    for (const char* name : {"Dlo6pf", "Delay_ae9On", "State_Begin_aaac0th"}) table.on(StepName(name), says(name));
     table.on(Enter, arms({{0, "DlsIta"},
                           {0, "Dlo6pf"},
                           {0, "Delay_aA8aa"},
