@@ -3,9 +3,6 @@
 #include "battlescript/stage/kit/boss_ids.hpp"
 #include "battlescript/stage/kit/seals.hpp"
 #include "battlescript/stage/kit/steps.hpp"
-// Not needed here: kept until the stages that reach spawning and wrap-ups through this header include them.
-#include "battlescript/stage/kit/spawning.hpp"
-#include "battlescript/stage/kit/wrap_up.hpp"
 
 namespace battlescript::stage {
 
