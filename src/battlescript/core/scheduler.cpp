@@ -71,22 +71,22 @@ void Scheduler::close(ScriptBase& script) {
   if (state_ != State::Running) retireClosedScripts();
 }
 
+// A timer runs before what waits if it falls due by the time that that was sent, and before the clock's goal.
 void Scheduler::catchUp() {
   for (;;) {
     if (someScriptClosed_) [[unlikely]] {
       retireClosedScripts();
     }
-    const bool somethingWaits = waitingFront_ != waitingEnd_;
     const BattleTime due = timers_.nextDue();
-    if (due <= (somethingWaits ? std::max(now_, waiting_[waitingFront_].time) : target_)) {
-      now_ = due;
-      deliver(timers_.pop());
-    } else if (somethingWaits) {
+    if (waitingFront_ == waitingEnd_) [[likely]] {
+      if (due > target_) break;
+    } else if (due > std::max(now_, waiting_[waitingFront_].time)) {
       deliverWaiting();
       if (waitingFront_ == waitingEnd_) waitingFront_ = waitingEnd_ = 0;
-    } else {
-      break;
+      continue;
     }
+    now_ = due;
+    deliver(timers_.pop());
   }
   now_ = target_;
   workLeft_ = false;

@@ -11,12 +11,13 @@ namespace battlescript {
 class StepName {
  public:
   constexpr explicit StepName(const char* text) : StepName(Name(text)) {}
-  constexpr explicit StepName(Name text) : text_(text), hash_(hashOf(text)) {}
+  constexpr explicit StepName(Name text)
+      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())), hash_(hashOf(text)) {}
 
-  [[nodiscard]] constexpr Name text() const { return text_; }
+  [[nodiscard]] constexpr Name text() const { return {data_, size_}; }
   [[nodiscard]] constexpr std::uint32_t hash() const { return hash_; }
 
-  friend constexpr bool operator==(const StepName& a, const StepName& b) { return a.text_ == b.text_; }
+  friend constexpr bool operator==(const StepName& a, const StepName& b) { return a.text() == b.text(); }
 
   /// FNV-1a, which spreads the short names of one table ("Delay_9", "Delay_10") over its places.
   static constexpr std::uint32_t hashOf(Name text) {
@@ -26,7 +27,9 @@ class StepName {
   }
 
  private:
-  Name text_;
+  // Two words, so that a step name passes in registers. No step name is longer than a line.
+  const char* data_;
+  std::uint32_t size_;
   std::uint32_t hash_;
 };
 

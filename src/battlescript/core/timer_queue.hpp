@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "battlescript/core/script.hpp"
@@ -28,6 +29,106 @@ struct Timer {
 
 /// Whether `a` runs after `b`.
 inline bool runsAfter(const Timer& a, const Timer& b) { return a.due != b.due ? a.due > b.due : a.number > b.number; }
+
+/// A heap of timers with four children a node, the earliest on top.
+///
+/// Below its last timer the heap is filled up to the end of its lowest level with timers that never fall due, so that
+/// every node above that level has four children to compare: the earliest is picked by arithmetic, without a branch
+/// that would be mispredicted every other time, and without a test of where the timers end. An empty heap has one such
+/// timer on top.
+class TimerHeap {
+ public:
+  TimerHeap() { clear(); }
+
+  [[nodiscard]] bool empty() const { return size_ == 0; }
+  [[nodiscard]] std::size_t size() const { return size_; }
+
+  /// The earliest timer, or one that never falls due.
+  [[nodiscard]] const Timer& top() const { return nodes_.front(); }
+
+  /// The earliest timer but the top, or one that never falls due.
+  [[nodiscard]] const Timer& second() const { return depth_ > 0 ? nodes_[earliestOf(1)] : kNoTimer; }
+
+  /// The timers in no particular order.
+  [[nodiscard]] const Timer* begin() const { return nodes_.data(); }
+  [[nodiscard]] const Timer* end() const { return nodes_.data() + size_; }
+
+  void push(const Timer& timer) {
+    if (size_ == nodes_.size()) {
+      ++depth_;
+      nodes_.resize(nodesDown(depth_), kNoTimer);
+    }
+    climb(size_++, timer);
+  }
+
+  /// Puts `timer` in the place of the top, which is there.
+  void replaceTop(const Timer& timer) { sinkFromTop(timer); }
+
+  /// Takes the top off, which is there.
+  void popTop() {
+    const Timer last = nodes_[--size_];
+    nodes_[size_] = kNoTimer;
+    if (depth_ > 0 && size_ <= nodesDown(depth_ - 1)) nodes_.resize(nodesDown(--depth_));
+    if (size_ > 0) sinkFromTop(last);
+  }
+
+  /// Keeps the timers for which `keep` holds.
+  template <class Keep>
+  void keepIf(Keep keep) {
+    std::vector<Timer> kept;
+    std::copy_if(begin(), end(), std::back_inserter(kept), keep);
+    clear();
+    for (const Timer& timer : kept) push(timer);
+  }
+
+  void clear() {
+    nodes_.assign(1, kNoTimer);
+    size_ = 0;
+    depth_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kArity = 4;
+  static constexpr Timer kNoTimer{kNever.count(), ~std::uint64_t{0}, nullptr};
+
+  // The number of nodes down to the end of level `depth`, the root's level being 0.
+  static constexpr std::size_t nodesDown(std::size_t depth) { return ((std::size_t{1} << (2 * depth + 2)) - 1) / 3; }
+
+  static std::size_t firstChild(std::size_t node) { return kArity * node + 1; }
+  static std::size_t parentOf(std::size_t node) { return (node - 1) / kArity; }
+
+  // The earliest of the four children from `first`.
+  [[nodiscard]] std::size_t earliestOf(std::size_t first) const {
+    const std::size_t a = first + static_cast<std::size_t>(runsAfter(nodes_[first], nodes_[first + 1]));
+    const std::size_t b = first + 2 + static_cast<std::size_t>(runsAfter(nodes_[first + 2], nodes_[first + 3]));
+    return runsAfter(nodes_[a], nodes_[b]) ? b : a;
+  }
+
+  // Lets the timer sink from the top for as long as it runs after the earliest child.
+  void sinkFromTop(const Timer timer) {
+    std::size_t hole = 0;
+    for (std::size_t level = 0; level < depth_; ++level) {
+      const std::size_t child = earliestOf(firstChild(hole));
+      if (!runsAfter(timer, nodes_[child])) break;
+      nodes_[hole] = nodes_[child];
+      hole = child;
+    }
+    nodes_[hole] = timer;
+  }
+
+  // Lets the timer climb from `hole`, the last place, for as long as its parent runs after it.
+  void climb(std::size_t hole, const Timer timer) {
+    while (hole > 0 && runsAfter(nodes_[parentOf(hole)], timer)) {
+      nodes_[hole] = nodes_[parentOf(hole)];
+      hole = parentOf(hole);
+    }
+    nodes_[hole] = timer;
+  }
+
+  std::vector<Timer> nodes_;  // the timers, and below them timers that never fall due, to the end of the lowest level
+  std::size_t size_ = 0;
+  std::size_t depth_ = 0;  // the level of the lowest nodes
+};
 
 /// Many timers, kept by the highest bit in which their due time differs from that of the last one taken off (a radix
 /// heap: battle time never goes back). A timer moves to a lower bucket at most once for each bit, and most of the time
@@ -208,7 +309,10 @@ class TimerQueue {
   using Step = TableBase::Step;
 
   [[nodiscard]] BattleTime nextDue() const {
-    if (!inBuckets_) return BattleTime(heapNextDue());
+    if (mode_ == Mode::Heap) [[likely]] {
+      return BattleTime(heap_.top().due);
+    }
+    if (mode_ == Mode::Spent) return BattleTime(heap_.second().due);
     return buckets_.empty() ? kNever : BattleTime(buckets_.nextDue());
   }
 
@@ -226,13 +330,13 @@ class TimerQueue {
   /// Takes the earliest timer off. There is one.
   const Step& pop() {
     Timer timer;
-    if (inBuckets_) [[unlikely]] {
+    if (mode_ == Mode::Buckets) [[unlikely]] {
       timer = buckets_.pop();
       if (buckets_.size() < kFewTimers) toHeap();
     } else {
       dropSpent();
-      timer = heap_.front();
-      spent_ = true;
+      timer = heap_.top();
+      mode_ = Mode::Spent;
     }
     last_ = timer.due;
     if (timer.isSeries()) [[unlikely]] {
@@ -243,25 +347,29 @@ class TimerQueue {
 
   void removeAllOf(const ScriptBase& script) {
     std::erase_if(series_, [&script](const Series& series) { return &series.step->table->owner() == &script; });
-    if (inBuckets_) return buckets_.removeAllOf(script);
+    if (mode_ == Mode::Buckets) return buckets_.removeAllOf(script);
     dropSpent();
-    const auto belongs = [&script](const Timer& timer) { return timer.belongsTo(script); };
-    if (std::erase_if(heap_, belongs) > 0) makeHeap();
+    heap_.keepIf([&script](const Timer& timer) { return !timer.belongsTo(script); });
   }
 
   [[nodiscard]] bool holdsAnyOf(const ScriptBase& script) const {
-    if (inBuckets_) return buckets_.holdsAnyOf(script);
-    const auto first = heap_.begin() + (spent_ ? 1 : 0);
+    if (mode_ == Mode::Buckets) return buckets_.holdsAnyOf(script);
+    const Timer* first = heap_.begin() + (mode_ == Mode::Spent ? 1 : 0);
     return std::any_of(first, heap_.end(), [&script](const Timer& timer) { return timer.belongsTo(script); });
   }
 
  private:
   using Timer = detail::Timer;
-  static constexpr auto runsAfter = detail::runsAfter;
 
   // Where the heap gives way to buckets, and where they give way to it again.
   static constexpr std::size_t kManyTimers = 32768;
   static constexpr std::size_t kFewTimers = 8192;
+
+  enum class Mode : std::uint8_t {
+    Heap,
+    Spent,    // a heap whose top is the timer taken off last, whose handler may still arm another in its place
+    Buckets,  // many timers
+  };
 
   struct Series {
     std::uint64_t number;
@@ -272,104 +380,34 @@ class TimerQueue {
 
   std::uint64_t nextNumber() { return lastNumber_ += 2; }
 
-  [[nodiscard]] BattleTime::rep heapNextDue() const {
-    if (!spent_) return heap_.empty() ? kNever.count() : heap_.front().due;
-    // The top is spent: the earliest of the rest is one of its children.
-    if (heap_.size() == 1) return kNever.count();
-    return heap_[earliestChild(1, heap_.size())].due;
-  }
-
   void push(const Timer& timer) {
     if (timer.due == kNever.count()) return;
-    if (inBuckets_) return buckets_.push(timer);
-    if (spent_) {
-      spent_ = false;
-      return siftDown(0, timer);
+    if (mode_ == Mode::Spent) [[likely]] {
+      mode_ = Mode::Heap;
+      return heap_.replaceTop(timer);
     }
-    heap_.push_back(timer);
-    siftUp(heap_.size() - 1, timer);
+    if (mode_ == Mode::Buckets) return buckets_.push(timer);
+    heap_.push(timer);
     if (heap_.size() > kManyTimers) toBuckets();
   }
 
   // Takes the spent top off for good.
   void dropSpent() {
-    if (!spent_) return;
-    spent_ = false;
-    const Timer last = heap_.back();
-    heap_.pop_back();
-    if (!heap_.empty()) siftDown(0, last);
-  }
-
-  // The heap has four children a node, which halves its depth; they lie side by side, in one or two lines.
-  static constexpr std::size_t kArity = 4;
-  static constexpr std::size_t kDeepHeap = 256;
-
-  // The earliest of the children from `first`, of which there is at least one. It is picked by arithmetic: a branch
-  // there is mispredicted every other time.
-  [[nodiscard]] std::size_t earliestChild(std::size_t first, std::size_t size) const {
-    if (first + kArity <= size) {
-      const std::size_t a = first + static_cast<std::size_t>(runsAfter(heap_[first], heap_[first + 1]));
-      const std::size_t b = first + 2 + static_cast<std::size_t>(runsAfter(heap_[first + 2], heap_[first + 3]));
-      return runsAfter(heap_[a], heap_[b]) ? b : a;
-    }
-    std::size_t earliest = first;
-    for (std::size_t child = first + 1; child < size; ++child) {
-      if (runsAfter(heap_[earliest], heap_[child])) earliest = child;
-    }
-    return earliest;
-  }
-
-  // Puts the timer in the place of the one at `hole` and lets it sink to where it belongs. In a deep heap the hole goes
-  // all the way down under the earliest child, and the timer climbs back from there: most timers belong near the
-  // bottom, whereas a test on the way down, of whether the timer belongs there, is mispredicted where it stops. In a
-  // shallow one that test costs less than the climb.
-  void siftDown(std::size_t hole, const Timer timer) {
-    const std::size_t top = hole;
-    const std::size_t size = heap_.size();
-    const bool deep = size > kDeepHeap;
-    for (std::size_t first = kArity * hole + 1; first < size; first = kArity * hole + 1) {
-      const std::size_t child = earliestChild(first, size);
-      if (!deep && !runsAfter(timer, heap_[child])) break;
-      heap_[hole] = heap_[child];
-      hole = child;
-    }
-    while (deep && hole > top) {
-      const std::size_t parent = (hole - 1) / kArity;
-      if (!runsAfter(heap_[parent], timer)) break;
-      heap_[hole] = heap_[parent];
-      hole = parent;
-    }
-    heap_[hole] = timer;
-  }
-
-  // Puts the timer at `hole`, the last place, and lets it rise to where it belongs.
-  void siftUp(std::size_t hole, const Timer timer) {
-    while (hole > 0) {
-      const std::size_t parent = (hole - 1) / kArity;
-      if (!runsAfter(heap_[parent], timer)) break;
-      heap_[hole] = heap_[parent];
-      hole = parent;
-    }
-    heap_[hole] = timer;
-  }
-
-  void makeHeap() {
-    for (std::size_t node = heap_.size() / kArity + 1; node-- > 0;) {
-      if (node < heap_.size()) siftDown(node, heap_[node]);
-    }
+    if (mode_ != Mode::Spent) return;
+    mode_ = Mode::Heap;
+    heap_.popTop();
   }
 
   void toBuckets() {
     buckets_.restart(last_);
     for (const Timer& timer : heap_) buckets_.push(timer);
     heap_.clear();
-    inBuckets_ = true;
+    mode_ = Mode::Buckets;
   }
 
   void toHeap() {
-    buckets_.drain([this](const Timer& timer) { heap_.push_back(timer); });
-    makeHeap();
-    inBuckets_ = false;
+    buckets_.drain([this](const Timer& timer) { heap_.push(timer); });
+    mode_ = Mode::Heap;
   }
 
   void repeat(const Timer& timer) {
@@ -383,9 +421,8 @@ class TimerQueue {
     }
   }
 
-  std::vector<Timer> heap_;
-  bool spent_ = false;  // the top of the heap is the timer taken off last, whose handler may still arm another
-  bool inBuckets_ = false;
+  detail::TimerHeap heap_;
+  Mode mode_ = Mode::Heap;
   detail::TimerBuckets buckets_;
   BattleTime::rep last_ = 0;  // the due time of the timer taken off last
   std::vector<Series> series_;
