@@ -32,10 +32,10 @@ inline bool runsAfter(const Timer& a, const Timer& b) { return a.due != b.due ? 
 
 /// A heap of timers with four children a node, the earliest on top.
 ///
-/// Below its last timer the heap is filled up to the end of its lowest level with timers that never fall due, so that
-/// every node above that level has four children to compare: the earliest is picked by arithmetic, without a branch
-/// that would be mispredicted every other time, and without a test of where the timers end. An empty heap has one such
-/// timer on top.
+/// Below its last timer the heap is filled with timers that never fall due, so that every node has four children to
+/// compare, and the earliest is picked by arithmetic, without a branch that would be mispredicted every other time. A
+/// heap of a few levels is filled to the end of its lowest level, so that a timer passes every level on the same path,
+/// without a test of where the timers end. An empty heap has one such timer on top.
 class TimerHeap {
  public:
   TimerHeap() { clear(); }
@@ -54,10 +54,9 @@ class TimerHeap {
   [[nodiscard]] const Timer* end() const { return nodes_.data() + size_; }
 
   void push(const Timer& timer) {
-    if (size_ == nodes_.size()) {
-      ++depth_;
-      nodes_.resize(nodesDown(depth_), kNoTimer);
-    }
+    if (size_ == nodesDown(depth_)) ++depth_;
+    const std::size_t needed = depth_ < kDeep ? nodesDown(depth_) : size_ + 1 + kArity;
+    if (nodes_.size() < needed) nodes_.resize(needed, kNoTimer);
     climb(size_++, timer);
   }
 
@@ -68,7 +67,7 @@ class TimerHeap {
   void popTop() {
     const Timer last = nodes_[--size_];
     nodes_[size_] = kNoTimer;
-    if (depth_ > 0 && size_ <= nodesDown(depth_ - 1)) nodes_.resize(nodesDown(--depth_));
+    if (depth_ > 0 && size_ == nodesDown(depth_ - 1)) --depth_;
     if (size_ > 0) sinkFromTop(last);
   }
 
@@ -89,6 +88,7 @@ class TimerHeap {
 
  private:
   static constexpr std::size_t kArity = 4;
+  static constexpr std::size_t kDeep = 5;  // levels below the root, from 342 timers on
   static constexpr Timer kNoTimer{kNever.count(), ~std::uint64_t{0}, nullptr};
 
   // The number of nodes down to the end of level `depth`, the root's level being 0.
@@ -104,16 +104,28 @@ class TimerHeap {
     return runsAfter(nodes_[a], nodes_[b]) ? b : a;
   }
 
-  // Lets the timer sink from the top for as long as it runs after the earliest child.
+  // Lets the timer sink from the top for as long as it runs after the earliest child. In a deep heap the hole goes all
+  // the way down under the earliest child, and the timer climbs back from there: most timers belong near the bottom,
+  // whereas the test on the way down, of whether the timer belongs there, is mispredicted where it stops. In a shallow
+  // heap that test costs less than the climb.
   void sinkFromTop(const Timer timer) {
     std::size_t hole = 0;
-    for (std::size_t level = 0; level < depth_; ++level) {
-      const std::size_t child = earliestOf(firstChild(hole));
-      if (!runsAfter(timer, nodes_[child])) break;
+    if (depth_ < kDeep) {
+      for (std::size_t level = 0; level < depth_; ++level) {
+        const std::size_t child = earliestOf(firstChild(hole));
+        if (!runsAfter(timer, nodes_[child])) break;
+        nodes_[hole] = nodes_[child];
+        hole = child;
+      }
+      nodes_[hole] = timer;
+      return;
+    }
+    for (std::size_t first = firstChild(hole); first < size_; first = firstChild(hole)) {
+      const std::size_t child = earliestOf(first);
       nodes_[hole] = nodes_[child];
       hole = child;
     }
-    nodes_[hole] = timer;
+    climb(hole, timer);
   }
 
   // Lets the timer climb from `hole`, the last place, for as long as its parent runs after it.
@@ -125,9 +137,11 @@ class TimerHeap {
     nodes_[hole] = timer;
   }
 
-  std::vector<Timer> nodes_;  // the timers, and below them timers that never fall due, to the end of the lowest level
+  // The timers, and below them timers that never fall due: to the end of the lowest level in a shallow heap, and at
+  // least to the end of the last children's group in a deep one.
+  std::vector<Timer> nodes_;
   std::size_t size_ = 0;
-  std::size_t depth_ = 0;  // the level of the lowest nodes
+  std::size_t depth_ = 0;  // the level of the last timer
 };
 
 /// Many timers, kept by the highest bit in which their due time differs from that of the last one taken off (a radix
