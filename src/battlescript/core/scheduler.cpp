@@ -29,14 +29,9 @@ void Scheduler::showDelivery(const ScriptBase& script, Cause cause, Name table, 
       {now_, script.id(), cause, table, event.name, std::span(arguments, event.signature.size()), handled});
 }
 
-inline void Scheduler::deliver(const TableBase::Step& step) {
-  if (observer_ != nullptr) [[unlikely]] {
-    observer_->delivering({now_, step.table->owner().id(), Cause::Timer, step.table->name().text, step.name,
-                           std::span<const Argument>(), static_cast<bool>(step.handler)});
-  }
-  if (!step.handler) return;
-  calling_ = step.table;
-  step.handler(*host_, nullptr);
+void Scheduler::showTimer(const TableBase::Step& step) {
+  observer_->delivering({now_, step.table->owner().id(), Cause::Timer, step.table->name().text, step.name,
+                         std::span<const Argument>(), static_cast<bool>(step.handler)});
 }
 
 void Scheduler::enter(ScriptBase& script, Cause cause, TableName name) {
@@ -71,25 +66,15 @@ void Scheduler::close(ScriptBase& script) {
   if (state_ != State::Running) retireClosedScripts();
 }
 
-// A timer runs before what waits if it falls due by the time that that was sent, and before the clock's goal.
-void Scheduler::catchUp() {
-  for (;;) {
-    if (someScriptClosed_) [[unlikely]] {
-      retireClosedScripts();
-    }
-    const BattleTime due = timers_.nextDue();
-    if (waitingFront_ == waitingEnd_) [[likely]] {
-      if (due > target_) break;
-    } else if (due > std::max(now_, waiting_[waitingFront_].time)) {
-      deliverWaiting();
-      if (waitingFront_ == waitingEnd_) waitingFront_ = waitingEnd_ = 0;
-      continue;
-    }
-    now_ = due;
-    deliver(timers_.pop());
+// A timer runs before what waits if it falls due by the time that that was sent.
+void Scheduler::catchUpWithSomethingWaiting() {
+  if (const TableBase::Step* step = timers_.popDueBy(std::max(now_, waiting_[waitingFront_].time))) {
+    now_ = timers_.lastDue();
+    deliver(*step);
+    return;
   }
-  now_ = target_;
-  workLeft_ = false;
+  deliverWaiting();
+  if (waitingFront_ == waitingEnd_) waitingFront_ = waitingEnd_ = 0;
 }
 
 void Scheduler::deliverWaiting() {

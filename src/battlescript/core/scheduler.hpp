@@ -84,11 +84,13 @@ class Scheduler {
 
   void run();
   void catchUp();
+  void catchUpWithSomethingWaiting();
   void deliverWaiting();
   void enter(ScriptBase& script, Cause cause, TableName name);
   void deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table, const EventInfo& event,
                const Argument* arguments);
   void deliver(const TableBase::Step& step);
+  void showTimer(const TableBase::Step& step);
   void retireClosedScripts();
   void showDelivery(const ScriptBase& script, Cause cause, Name table, const EventInfo& event,
                     const Argument* arguments, bool handled);
@@ -149,6 +151,35 @@ inline void Scheduler::run() {
   Turn turn(*this);
   catchUp();
   turn.finish();
+}
+
+// Runs what is due by the goal, in its order. The common turn, a timer while nothing waits, is written here, so that it
+// keeps its values where the caller keeps them.
+inline void Scheduler::catchUp() {
+  for (;;) {
+    if (someScriptClosed_) [[unlikely]] {
+      retireClosedScripts();
+    }
+    if (waitingFront_ != waitingEnd_) [[unlikely]] {
+      catchUpWithSomethingWaiting();
+      continue;
+    }
+    const TableBase::Step* step = timers_.popDueBy(target_);
+    if (step == nullptr) break;
+    now_ = timers_.lastDue();
+    deliver(*step);
+  }
+  now_ = target_;
+  workLeft_ = false;
+}
+
+inline void Scheduler::deliver(const TableBase::Step& step) {
+  if (observer_ != nullptr) [[unlikely]] {
+    showTimer(step);
+  }
+  if (!step.handler) return;
+  calling_ = step.table;
+  step.handler(*host_, nullptr);
 }
 
 // An event for the current table, sent while nothing runs, goes straight to its handler.

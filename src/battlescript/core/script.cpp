@@ -28,11 +28,11 @@ TableBase::Step& TableBase::add(StepName name) {
   if (2 * (stepCount_ + 1) > steps_.size()) {
     const std::size_t size = std::max<std::size_t>(16, 2 * steps_.size());
     for (Step* step : std::exchange(steps_, std::vector<Step*>(size))) {
-      if (step != nullptr) placeOf(step->hash, step->name) = step;
+      if (step != nullptr) placeOf(StepName(Name(step->name))) = step;
     }
   }
-  Step& step = script_->keep(Step{{}, this, std::string(name.text()), name.hash()});
-  placeOf(name.hash(), name.text()) = &step;
+  Step& step = script_->keep(Step{{}, this, std::string(name.text()), name.key()});
+  placeOf(name) = &step;
   ++stepCount_;
   return step;
 }

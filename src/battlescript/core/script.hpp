@@ -25,7 +25,7 @@ class TableBase {
     detail::Handler handler;
     TableBase* table = nullptr;
     std::string name;
-    std::uint32_t hash = 0;
+    std::uint64_t key = 0;  // as `StepName::key()`
   };
 
   TableBase(ScriptBase& script, TableName name) : script_(&script), name_(name) {}
@@ -40,7 +40,7 @@ class TableBase {
   /// A step that re-arms itself, as a repeating one does, is found without a probe: the table looks first at the step
   /// that it armed last.
   const Step& step(StepName name) {
-    if (lastArmed_ != nullptr && lastArmed_->hash == name.hash() && sameText(lastArmed_->name, name.text())) {
+    if (lastArmed_ != nullptr && lastArmed_->key == name.key() && sameText(lastArmed_->name.data(), name)) {
       return *lastArmed_;
     }
     lastArmed_ = &findOrAdd(name);
@@ -56,23 +56,23 @@ class TableBase {
 
  private:
   Step& findOrAdd(StepName name) {
-    Step* found = steps_.empty() ? nullptr : placeOf(name.hash(), name.text());
+    Step* found = steps_.empty() ? nullptr : placeOf(name);
     return found != nullptr ? *found : add(name);
   }
 
-  Step*& placeOf(std::uint32_t hash, Name name) {
-    for (std::size_t place = hash;; ++place) {
+  Step*& placeOf(StepName name) {
+    for (std::size_t place = name.hash();; ++place) {
       Step*& step = steps_[place & (steps_.size() - 1)];
-      if (step == nullptr || (step->hash == hash && sameText(step->name, name))) return step;
+      if (step == nullptr || (step->key == name.key() && sameText(step->name.data(), name))) return step;
     }
   }
 
-  // Step names are short: they compare a word at a time, without a call.
-  static bool sameText(const std::string& held, Name name) {
-    const std::size_t size = name.size();
-    if (held.size() != size) return false;
-    const char* a = held.data();
-    const char* b = name.data();
+  // Whether `held` starts with the text of `name`, whose size is the held text's. Step names are short: they compare a
+  // word at a time, without a call.
+  static bool sameText(const char* held, StepName name) {
+    const std::size_t size = name.text().size();
+    const char* a = held;
+    const char* b = name.text().data();
     if (size < 4) {
       for (std::size_t i = 0; i < size; ++i) {
         if (a[i] != b[i]) return false;

@@ -17,6 +17,9 @@ class StepName {
   [[nodiscard]] constexpr Name text() const { return {data_, size_}; }
   [[nodiscard]] constexpr std::uint32_t hash() const { return hash_; }
 
+  /// The hash and the size in one word, by which a table tells steps apart before it compares their texts.
+  [[nodiscard]] constexpr std::uint64_t key() const { return std::uint64_t{hash_} << 32U | size_; }
+
   friend constexpr bool operator==(const StepName& a, const StepName& b) { return a.text() == b.text(); }
 
   /// FNV-1a, which spreads the short names of one table ("Delay_9", "Delay_10") over its places.

@@ -341,23 +341,23 @@ class TimerQueue {
     push({firstDue.count(), number, &step});
   }
 
-  /// Takes the earliest timer off. There is one.
-  const Step& pop() {
-    Timer timer;
-    if (mode_ == Mode::Buckets) [[unlikely]] {
-      timer = buckets_.pop();
-      if (buckets_.size() < kFewTimers) toHeap();
-    } else {
-      dropSpent();
-      timer = heap_.top();
-      mode_ = Mode::Spent;
+  /// Takes the earliest timer off if it falls due by `time`, or gives null.
+  const Step* popDueBy(BattleTime time) {
+    if (mode_ != Mode::Heap) [[unlikely]] {
+      return popSpentOrInBucketsDueBy(time);
     }
+    const Timer timer = heap_.top();
+    if (timer.due > time.count()) return nullptr;
+    mode_ = Mode::Spent;
     last_ = timer.due;
     if (timer.isSeries()) [[unlikely]] {
       repeat(timer);
     }
-    return *timer.step;
+    return timer.step;
   }
+
+  /// When the timer taken off last fell due.
+  [[nodiscard]] BattleTime lastDue() const { return BattleTime(last_); }
 
   void removeAllOf(const ScriptBase& script) {
     std::erase_if(series_, [&script](const Series& series) { return &series.step->table->owner() == &script; });
@@ -393,6 +393,22 @@ class TimerQueue {
   };
 
   std::uint64_t nextNumber() { return lastNumber_ += 2; }
+
+  const Step* popSpentOrInBucketsDueBy(BattleTime time) {
+    if (nextDue() > time) return nullptr;
+    Timer timer;
+    if (mode_ == Mode::Buckets) {
+      timer = buckets_.pop();
+      if (buckets_.size() < kFewTimers) toHeap();
+    } else {
+      dropSpent();
+      timer = heap_.top();
+      mode_ = Mode::Spent;
+    }
+    last_ = timer.due;
+    if (timer.isSeries()) repeat(timer);
+    return timer.step;
+  }
 
   void push(const Timer& timer) {
     if (timer.due == kNever.count()) return;
