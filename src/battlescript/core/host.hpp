@@ -43,7 +43,8 @@ class Host : public Interface {
 
  private:
   friend class Scheduler;
-  Scheduler* scheduler_ = nullptr;  // set only while that scheduler runs handlers
+  // The scheduler whose handler runs, or else the one that ran last, or null. Which of them it is, its `calling_` says.
+  Scheduler* scheduler_ = nullptr;
 };
 
 }  // namespace battlescript

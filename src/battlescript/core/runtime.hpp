@@ -65,7 +65,10 @@ class RunningScript {
   template <class... Params>
   void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
-    if (!closed()) scheduler_->fire(*script_, event, packed.data());
+    if (closed()) [[unlikely]] {
+      return;
+    }
+    scheduler_->fire(*script_, event, packed.data());
   }
 
   /// Sends an event to the named table, whichever is current.

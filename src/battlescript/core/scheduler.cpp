@@ -9,9 +9,19 @@ namespace battlescript {
 Scheduler::~Scheduler() {
   assert(state_ != State::Running && "a runtime is not destroyed from inside one of its handlers");
   for (const auto& script : scripts_) script->closed_ = true;
+  if (host_->scheduler_ == this) host_->scheduler_ = nullptr;
 }
 
 void Scheduler::advanceBy(BattleTime step) { advanceTo(later(target_, std::max(step, BattleTime::zero()))); }
+
+// The scheduler that the host pointed at is either running a handler, which this turn runs inside of, or it is idle
+// and needs the host no more. Only a running one is alive for certain when this turn ends, and gets the host back.
+void Scheduler::takeHost() {
+  Scheduler* last = std::exchange(host_->scheduler_, this);
+  if (last != nullptr && last->state_ == State::Running) outer_ = last;
+}
+
+void Scheduler::giveHostBack() { host_->scheduler_ = std::exchange(outer_, nullptr); }
 
 void Scheduler::adopt(std::shared_ptr<ScriptBase> script) { scripts_.push_back(std::move(script)); }
 
@@ -23,10 +33,11 @@ std::shared_ptr<ScriptBase> Scheduler::share(const ScriptBase& script) const {
   return *std::find_if(scripts_.begin(), scripts_.end(), [&script](const auto& each) { return each.get() == &script; });
 }
 
-void Scheduler::showDelivery(const ScriptBase& script, Cause cause, Name table, const EventInfo& event,
-                             const Argument* arguments, bool handled) {
-  observer_->delivering(
-      {now_, script.id(), cause, table, event.name, std::span(arguments, event.signature.size()), handled});
+void Scheduler::showDelivery(const ScriptBase& script, Cause cause, TableName name, const TableBase* table,
+                             const EventInfo& event, const Argument* arguments) {
+  const bool handled = table != nullptr && table->handler(event);
+  observer_->delivering({now_, script.id(), cause, (table != nullptr ? table->name() : name).text, event.name,
+                         std::span(arguments, event.signature.size()), handled});
 }
 
 void Scheduler::showTimer(const TableBase::Step& step) {

@@ -82,6 +82,8 @@ class Scheduler {
   void post(ScriptBase& script, Cause cause, TableName table, const EventInfo& event, const Argument* arguments);
   void close(ScriptBase& script);
 
+  void takeHost();
+  void giveHostBack();
   void run();
   void catchUp();
   void catchUpWithSomethingWaiting();
@@ -92,11 +94,12 @@ class Scheduler {
   void deliver(const TableBase::Step& step);
   void showTimer(const TableBase::Step& step);
   void retireClosedScripts();
-  void showDelivery(const ScriptBase& script, Cause cause, Name table, const EventInfo& event,
-                    const Argument* arguments, bool handled);
+  void showDelivery(const ScriptBase& script, Cause cause, TableName name, const TableBase* table,
+                    const EventInfo& event, const Argument* arguments);
   [[nodiscard]] std::shared_ptr<ScriptBase> share(const ScriptBase& script) const;
 
   Host* host_;
+  Scheduler* outer_ = nullptr;  // while a turn runs inside a handler of another scheduler, that one
   Observer* observer_ = nullptr;
   State state_ = State::Idle;
   bool workLeft_ = false;  // a handler has done something that `catchUp` must look at
@@ -115,17 +118,24 @@ class Scheduler {
 
 // One stretch of running handlers, for which the host's own operations are this scheduler's. Unless it is finished, an
 // exception cut it short.
+//
+// The host goes on pointing at the scheduler that ran last, so that a game with one runtime hands its host over once,
+// not at every event. A turn that starts inside another scheduler's handler gives the host back to it at its end.
 class Scheduler::Turn {
  public:
-  explicit Turn(Scheduler& scheduler)
-      : scheduler_(scheduler), outer_(std::exchange(scheduler.host_->scheduler_, &scheduler)) {
-    scheduler_.state_ = State::Running;
+  explicit Turn(Scheduler& scheduler) : scheduler_(scheduler) {
+    if (scheduler.host_->scheduler_ != &scheduler) [[unlikely]] {
+      scheduler.takeHost();
+    }
+    scheduler.state_ = State::Running;
   }
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
 
   ~Turn() {
-    scheduler_.host_->scheduler_ = outer_;
+    if (scheduler_.outer_ != nullptr) [[unlikely]] {
+      scheduler_.giveHostBack();
+    }
     scheduler_.calling_ = nullptr;
     scheduler_.state_ = outcome_;
   }
@@ -134,7 +144,6 @@ class Scheduler::Turn {
 
  private:
   Scheduler& scheduler_;
-  Scheduler* outer_;
   State outcome_ = State::Interrupted;
 };
 
@@ -195,10 +204,10 @@ inline void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Ar
 
 inline void Scheduler::deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table,
                                const EventInfo& event, const Argument* arguments) {
-  const detail::Handler handler = table != nullptr ? table->handler(event) : detail::Handler{};
   if (observer_ != nullptr) [[unlikely]] {
-    showDelivery(script, cause, (table != nullptr ? table->name() : name).text, event, arguments, bool(handler));
+    showDelivery(script, cause, name, table, event, arguments);
   }
+  const detail::Handler handler = table != nullptr ? table->handler(event) : detail::Handler{};
   if (!handler) return;
   calling_ = table;
   handler(*host_, arguments);
