@@ -67,26 +67,36 @@ void Scheduler::post(ScriptBase& script, Cause cause, TableName table, const Eve
     entry.arguments[i] = Name(entry.texts[i]);
   }
   ++waitingEnd_;
+  attention_ = true;
   run();
 }
 
 void Scheduler::close(ScriptBase& script) {
   script.closed_ = true;
   someScriptClosed_ = true;
+  attention_ = true;
   workLeft_ = true;
   if (state_ != State::Running) retireClosedScripts();
 }
 
-// A timer runs before what waits if it falls due by the time that that was sent.
-void Scheduler::catchUpWithSomethingWaiting() {
-  if (const TableBase::Step* step = timers_.popDueBy(std::max(now_, waiting_[waitingFront_].time))) {
-    now_ = timers_.lastDue();
-    deliver(*step);
-    return;
+// Retires the scripts that have closed, then runs what waits, or a timer before it if that falls due by the time that
+// it was sent.
+void Scheduler::attend() {
+  if (someScriptClosed_) retireClosedScripts();
+  if (waitingFront_ != waitingEnd_) {
+    if (const TableBase::Step* step = timers_.popDueBy(std::max(now_, waiting_[waitingFront_].time))) {
+      now_ = timers_.lastDue();
+      deliver(*step);
+    } else {
+      deliverWaiting();
+      if (waitingFront_ == waitingEnd_) waitingFront_ = waitingEnd_ = 0;
+    }
   }
-  deliverWaiting();
-  if (waitingFront_ == waitingEnd_) waitingFront_ = waitingEnd_ = 0;
+  attention_ = someScriptClosed_ || waitingFront_ != waitingEnd_;
 }
+
+// Out of line: most events arm nothing that falls due at once.
+void Scheduler::catchUpAfterEvent() { catchUp(); }
 
 void Scheduler::deliverWaiting() {
   Waiting& entry = waiting_[waitingFront_++];
@@ -121,7 +131,9 @@ void Scheduler::retireClosedScripts() {
 
 void Host::RegEventDelayCustom(double seconds, StepName handlerName) {
   if (scheduler_ == nullptr || scheduler_->calling_ == nullptr) return;
-  scheduler_->timers_.add(later(scheduler_->now_, fromSeconds(seconds)), scheduler_->calling_->step(handlerName));
+  const BattleTime delay = fromSeconds(seconds);
+  if (delay >= kNever - scheduler_->now_) return;  // a timer that never falls due
+  scheduler_->timers_.add(scheduler_->now_ + delay, scheduler_->calling_->step(handlerName));
   scheduler_->workLeft_ = true;
 }
 

@@ -86,7 +86,8 @@ class Scheduler {
   void giveHostBack();
   void run();
   void catchUp();
-  void catchUpWithSomethingWaiting();
+  void attend();
+  void catchUpAfterEvent();
   void deliverWaiting();
   void enter(ScriptBase& script, Cause cause, TableName name);
   void deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table, const EventInfo& event,
@@ -104,6 +105,7 @@ class Scheduler {
   State state_ = State::Idle;
   bool workLeft_ = false;  // a handler has done something that `catchUp` must look at
   bool someScriptClosed_ = false;
+  bool attention_ = false;        // a script may have closed, or something may wait: `catchUp` takes the long way
   TableBase* calling_ = nullptr;  // the table whose handler runs
   BattleTime now_{};
   BattleTime target_{};  // where the host has asked the clock to go
@@ -166,11 +168,8 @@ inline void Scheduler::run() {
 // keeps its values where the caller keeps them.
 inline void Scheduler::catchUp() {
   for (;;) {
-    if (someScriptClosed_) [[unlikely]] {
-      retireClosedScripts();
-    }
-    if (waitingFront_ != waitingEnd_) [[unlikely]] {
-      catchUpWithSomethingWaiting();
+    if (attention_) [[unlikely]] {
+      attend();
       continue;
     }
     const TableBase::Step* step = timers_.popDueBy(target_);
@@ -198,7 +197,7 @@ inline void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Ar
   }
   Turn turn(*this);
   deliver(script, Cause::Event, {}, script.current_, event, arguments);
-  if (workLeft_) catchUp();
+  if (workLeft_) catchUpAfterEvent();
   turn.finish();
 }
 

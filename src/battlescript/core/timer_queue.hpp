@@ -330,8 +330,8 @@ class TimerQueue {
     return buckets_.empty() ? kNever : BattleTime(buckets_.nextDue());
   }
 
-  /// A timer that falls due at `due`, which is not before the one taken off last.
-  void add(BattleTime due, const Step& step) { push({due.count(), nextNumber(), &step}); }
+  /// A timer that falls due at `due`, which is not before the one taken off last, and before `kNever`.
+  void add(BattleTime due, const Step& step) { place({due.count(), nextNumber(), &step}); }
 
   /// A series is one pending timer that is put back after each call, under the number that it was given first.
   void addSeries(BattleTime firstDue, BattleTime interval, int count, const Step& step) {
@@ -346,8 +346,8 @@ class TimerQueue {
     if (mode_ != Mode::Heap) [[unlikely]] {
       return popSpentOrInBucketsDueBy(time);
     }
+    if (heap_.top().due > time.count()) return nullptr;
     const Timer timer = heap_.top();
-    if (timer.due > time.count()) return nullptr;
     mode_ = Mode::Spent;
     last_ = timer.due;
     if (timer.isSeries()) [[unlikely]] {
@@ -411,7 +411,10 @@ class TimerQueue {
   }
 
   void push(const Timer& timer) {
-    if (timer.due == kNever.count()) return;
+    if (timer.due != kNever.count()) place(timer);
+  }
+
+  void place(const Timer& timer) {
     if (mode_ == Mode::Spent) [[likely]] {
       mode_ = Mode::Heap;
       return heap_.replaceTop(timer);
