@@ -131,9 +131,10 @@ void Scheduler::retireClosedScripts() {
 
 void Host::RegEventDelayCustom(double seconds, StepName handlerName) {
   if (scheduler_ == nullptr || scheduler_->calling_ == nullptr) return;
+  const TableBase::Step& step = scheduler_->calling_->step(handlerName);
   const BattleTime delay = fromSeconds(seconds);
   if (delay >= kNever - scheduler_->now_) return;  // a timer that never falls due
-  scheduler_->timers_.add(scheduler_->now_ + delay, scheduler_->calling_->step(handlerName));
+  scheduler_->timers_.add(scheduler_->now_ + delay, step);
   scheduler_->workLeft_ = true;
 }
 

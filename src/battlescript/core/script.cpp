@@ -24,6 +24,12 @@ void TableBase::define(StepName stepName, detail::Handler handler) {
   step.handler = handler;
 }
 
+// Out of line, so that the look-up of the step armed last keeps to a few registers.
+const TableBase::Step& TableBase::findAndRemember(StepName name) {
+  lastArmed_ = &findOrAdd(name);
+  return *lastArmed_;
+}
+
 TableBase::Step& TableBase::add(StepName name) {
   if (2 * (stepCount_ + 1) > steps_.size()) {
     const std::size_t size = std::max<std::size_t>(16, 2 * steps_.size());

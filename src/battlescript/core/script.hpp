@@ -43,8 +43,7 @@ class TableBase {
     if (lastArmed_ != nullptr && lastArmed_->key == name.key() && sameText(lastArmed_->name.data(), name)) {
       return *lastArmed_;
     }
-    lastArmed_ = &findOrAdd(name);
-    return *lastArmed_;
+    return findAndRemember(name);
   }
 
   /// The names of the timer handlers that the table defines, in no particular order.
@@ -97,6 +96,7 @@ class TableBase {
   }
 
   Step& add(StepName name);
+  const Step& findAndRemember(StepName name);
 
   ScriptBase* script_;
   TableName name_;

@@ -32,10 +32,11 @@ inline bool runsAfter(const Timer& a, const Timer& b) { return a.due != b.due ? 
 
 /// A heap of timers with four children a node, the earliest on top.
 ///
-/// Below its last timer the heap is filled with timers that never fall due, so that every node has four children to
-/// compare, and the earliest is picked by arithmetic, without a branch that would be mispredicted every other time. A
-/// heap of a few levels is filled to the end of its lowest level, so that a timer passes every level on the same path,
-/// without a test of where the timers end. An empty heap has one such timer on top.
+/// Below its last timer the heap is filled to the end of its lowest level with timers that never fall due, so that
+/// every node above that level has four children to compare, and a timer that sinks from the top passes each level the
+/// same way: the earliest child is picked by arithmetic, without a branch that would be mispredicted every other time,
+/// and without a test of where the timers end. That costs up to four times the room of the timers themselves, which is
+/// little below the few thousand at which the timers move to buckets. An empty heap has one such timer on top.
 class TimerHeap {
  public:
   TimerHeap() { clear(); }
@@ -55,8 +56,7 @@ class TimerHeap {
 
   void push(const Timer& timer) {
     if (size_ == nodesDown(depth_)) ++depth_;
-    const std::size_t needed = depth_ < kDeep ? nodesDown(depth_) : size_ + 1 + kArity;
-    if (nodes_.size() < needed) nodes_.resize(needed, kNoTimer);
+    if (nodes_.size() < nodesDown(depth_)) nodes_.resize(nodesDown(depth_), kNoTimer);
     climb(size_++, timer);
   }
 
@@ -88,7 +88,6 @@ class TimerHeap {
 
  private:
   static constexpr std::size_t kArity = 4;
-  static constexpr std::size_t kDeep = 5;  // levels below the root, from 342 timers on
   static constexpr Timer kNoTimer{kNever.count(), ~std::uint64_t{0}, nullptr};
 
   // The number of nodes down to the end of level `depth`, the root's level being 0.
@@ -104,28 +103,16 @@ class TimerHeap {
     return runsAfter(nodes_[a], nodes_[b]) ? b : a;
   }
 
-  // Lets the timer sink from the top for as long as it runs after the earliest child. In a deep heap the hole goes all
-  // the way down under the earliest child, and the timer climbs back from there: most timers belong near the bottom,
-  // whereas the test on the way down, of whether the timer belongs there, is mispredicted where it stops. In a shallow
-  // heap that test costs less than the climb.
+  // Lets the timer sink from the top for as long as it runs after the earliest child.
   void sinkFromTop(const Timer timer) {
     std::size_t hole = 0;
-    if (depth_ < kDeep) {
-      for (std::size_t level = 0; level < depth_; ++level) {
-        const std::size_t child = earliestOf(firstChild(hole));
-        if (!runsAfter(timer, nodes_[child])) break;
-        nodes_[hole] = nodes_[child];
-        hole = child;
-      }
-      nodes_[hole] = timer;
-      return;
-    }
-    for (std::size_t first = firstChild(hole); first < size_; first = firstChild(hole)) {
-      const std::size_t child = earliestOf(first);
+    for (std::size_t level = 0; level < depth_; ++level) {
+      const std::size_t child = earliestOf(firstChild(hole));
+      if (!runsAfter(timer, nodes_[child])) break;
       nodes_[hole] = nodes_[child];
       hole = child;
     }
-    climb(hole, timer);
+    nodes_[hole] = timer;
   }
 
   // Lets the timer climb from `hole`, the last place, for as long as its parent runs after it.
@@ -137,8 +124,8 @@ class TimerHeap {
     nodes_[hole] = timer;
   }
 
-  // The timers, and below them timers that never fall due: to the end of the lowest level in a shallow heap, and at
-  // least to the end of the last children's group in a deep one.
+  // The timers, and below them timers that never fall due, at least to the end of the lowest level. It keeps its size
+  // when the heap shrinks, so that a heap whose size goes back and forth over the end of a level fills it only once.
   std::vector<Timer> nodes_;
   std::size_t size_ = 0;
   std::size_t depth_ = 0;  // the level of the last timer
