@@ -333,14 +333,15 @@ class TimerQueue {
     if (mode_ != Mode::Heap) [[unlikely]] {
       return popSpentOrInBucketsDueBy(time);
     }
-    if (heap_.top().due > time.count()) return nullptr;
-    const Timer timer = heap_.top();
+    const Timer& top = heap_.top();
+    if (top.due > time.count()) return nullptr;
     mode_ = Mode::Spent;
-    last_ = timer.due;
-    if (timer.isSeries()) [[unlikely]] {
-      repeat(timer);
+    last_ = top.due;
+    const Step* step = top.step;
+    if (top.isSeries()) [[unlikely]] {
+      repeat(top);
     }
-    return timer.step;
+    return step;
   }
 
   /// When the timer taken off last fell due.
@@ -430,7 +431,8 @@ class TimerQueue {
     mode_ = Mode::Heap;
   }
 
-  void repeat(const Timer& timer) {
+  // Takes a copy: the next of a series may go where the timer was.
+  void repeat(const Timer timer) {
     const auto series = std::find_if(series_.begin(), series_.end(),
                                      [&timer](const Series& each) { return each.number == timer.number; });
     const BattleTime due = later(BattleTime(timer.due), series->interval);
