@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -381,6 +382,20 @@ TEST_F(RuntimeTest, AHostMayMakeItsNextRuntimeBeforeItDropsTheLast) {
   runtime.reset();
   next.advanceTo(2s);
   EXPECT_THAT(host.said, ElementsAre("1", "1", "2"));
+}
+
+// The host goes on pointing at the runtime that ran last. This one is freed, so that a pointer left to it is caught.
+TEST_F(RuntimeTest, ARuntimeThatGoesLeavesItsHostToTheNext) {
+  auto first = std::make_unique<Runtime<Stage>>(host);
+  first->start({"test", "first", defineCounter}).enter(kFirst);
+  first.reset();
+  host.RegEventDelayCustom(0, "count"_step);
+
+  Runtime<Stage> next(host);
+  const RunningScript<Stage> script = next.start({"test", "next", defineCounter});
+  script.enter(kFirst);
+  next.advanceTo(2s);
+  EXPECT_THAT(host.said, ElementsAre("1", "2"));
 }
 
 TEST_F(RuntimeTest, AHandleNeedsNoRuntime) {
