@@ -41,7 +41,6 @@ class TimerHeap {
  public:
   TimerHeap() { clear(); }
 
-  [[nodiscard]] bool empty() const { return size_ == 0; }
   [[nodiscard]] std::size_t size() const { return size_; }
 
   /// The earliest timer, or one that never falls due.
