@@ -239,6 +239,25 @@ TEST_F(RuntimeTest, StepsWhoseNamesShareAHashStayApart) {
   EXPECT_THAT(host.said, ElementsAre("Dlo6pf", "Delay_ae9On", "State_Begin_aaac0th"));
 }
 
+// A table may know a constant name by the place of its text, but a text that changes in its place names a new step.
+TEST_F(RuntimeTest, ATextChangedInItsPlaceArmsTheStepOfItsNewText) {
+  static constexpr StepName kConstant{"Dlo6pf"};
+  enter([](Script<Stage>& script) {
+    auto& table = script.table(kFirst);
+    for (const char* name : {"Dlo6pf", "DlsIta"}) table.on(StepName(name), says(name));
+    table.on(Enter, [](Stage& stage) {
+      std::string text = "Dlo6pf";
+      stage.RegEventDelayCustom(0, StepName(text));
+      text = "DlsIta";  // the same place, size and hash
+      stage.RegEventDelayCustom(0, StepName(text));
+      stage.RegEventDelayCustom(0, kConstant);
+      stage.RegEventDelayCustom(0, kConstant);
+      stage.RegEventDelayCustom(0, StepName(text));
+    });
+  });
+  EXPECT_THAT(host.said, ElementsAre("Dlo6pf", "DlsIta", "Dlo6pf", "Dlo6pf", "DlsIta"));
+}
+
 TEST_F(RuntimeTest, AnEventGoesToTheCurrentTableOrTheNamedOneOrNowhere) {
   const auto script = start([](Script<Stage>& s) {
     s.table(kFirst).on(kPing, says("first"));

@@ -26,8 +26,10 @@ void TableBase::define(StepName stepName, detail::Handler handler) {
 
 // Out of line, so that the look-up of the step armed last keeps to a few registers.
 const TableBase::Step& TableBase::findAndRemember(StepName name) {
-  lastArmed_ = &findOrAdd(name);
-  return *lastArmed_;
+  Step& found = findOrAdd(name);
+  if (name.lasting()) found.lastingText = name.text().data();
+  lastArmed_ = &found;
+  return found;
 }
 
 TableBase::Step& TableBase::add(StepName name) {

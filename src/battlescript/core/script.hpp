@@ -25,7 +25,8 @@ class TableBase {
     detail::Handler handler;
     TableBase* table = nullptr;
     std::string name;
-    std::uint64_t key = 0;  // as `StepName::key()`
+    std::uint64_t key = 0;              // as `StepName::key()`
+    const char* lastingText = nullptr;  // the place of the text of a lasting name that found this step
   };
 
   TableBase(ScriptBase& script, TableName name) : script_(&script), name_(name) {}
@@ -40,7 +41,8 @@ class TableBase {
   /// A step that re-arms itself, as a repeating one does, is found without a probe: the table looks first at the step
   /// that it armed last.
   const Step& step(StepName name) {
-    if (lastArmed_ != nullptr && lastArmed_->key == name.key() && sameText(lastArmed_->name.data(), name)) {
+    if (lastArmed_ != nullptr && lastArmed_->key == name.key() &&
+        (lastArmed_->lastingText == name.text().data() || sameText(lastArmed_->name.data(), name))) {
       return *lastArmed_;
     }
     return findAndRemember(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "battlescript/core/name.hpp"
 
@@ -12,13 +13,19 @@ class StepName {
  public:
   constexpr explicit StepName(const char* text) : StepName(Name(text)) {}
   constexpr explicit StepName(Name text)
-      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())), hash_(hashOf(text)) {}
+      : data_(text.data()),
+        size_(static_cast<std::uint32_t>(text.size()) | (std::is_constant_evaluated() ? kLasting : 0U)),
+        hash_(hashOf(text)) {}
 
-  [[nodiscard]] constexpr Name text() const { return {data_, size_}; }
+  [[nodiscard]] constexpr Name text() const { return {data_, size_ & ~kLasting}; }
   [[nodiscard]] constexpr std::uint32_t hash() const { return hash_; }
 
   /// The hash and the size in one word, by which a table tells steps apart before it compares their texts.
-  [[nodiscard]] constexpr std::uint64_t key() const { return std::uint64_t{hash_} << 32U | size_; }
+  [[nodiscard]] constexpr std::uint64_t key() const { return std::uint64_t{hash_} << 32U | (size_ & ~kLasting); }
+
+  /// Whether the name was made by the compiler, as a constant is. Its text was read then, so it is a constant too, and
+  /// no other text is ever at its place: a table that has seen the place once knows the text by it.
+  [[nodiscard]] constexpr bool lasting() const { return (size_ & kLasting) != 0; }
 
   friend constexpr bool operator==(const StepName& a, const StepName& b) { return a.text() == b.text(); }
 
@@ -30,7 +37,10 @@ class StepName {
   }
 
  private:
-  // Two words, so that a step name passes in registers. No step name is longer than a line.
+  static constexpr std::uint32_t kLasting = 1U << 31U;
+
+  // Two words, so that a step name passes in registers. No step name is longer than a line, and the size's top bit says
+  // whether the name is lasting.
   const char* data_;
   std::uint32_t size_;
   std::uint32_t hash_;
