@@ -286,6 +286,29 @@ TEST_F(RuntimeTest, AnEventChosenAtRunTimeIsSentOnlyWithArgumentsThatFit) {
   EXPECT_THAT(host.said, ElementsAre("fits"));
 }
 
+// A script compares a guide, which is a number or a text, with a number.
+TEST(Argument, EqualsOnlyAnArgumentOfItsKindAndValue) {
+  const std::string elsewhere = "wave";
+  const struct {
+    Argument a, b;
+    bool equal;
+  } cases[] = {
+      {7, 7, true},
+      {7, 8, false},
+      {1, true, false},
+      {true, true, true},
+      {"wave", Name(elsewhere), true},
+      {"wave", "wavy", false},
+      {"", 0, false},
+      {Argument(), 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    EXPECT_EQ(c.a == c.b, c.equal);
+    EXPECT_EQ(c.b == c.a, c.equal);
+  }
+}
+
 void defineEcho(Script<Stage>& script) {
   auto& first = script.table(kFirst);
   first.on(kPing, [](Stage& stage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -31,13 +32,17 @@ class Argument {
 
   [[nodiscard]] constexpr Kind kind() const { return kind_; }
 
+  /// The argument as a parameter of that type takes it. A text is read as a `Name` and a number or a flag as an `int`
+  /// or a `bool`: a handler gets only the kinds that its signature fits, and `kind()` tells which one it holds.
   template <class T>
   [[nodiscard]] constexpr T as() const {
     if constexpr (std::is_same_v<T, Argument>) {
       return *this;
     } else if constexpr (std::is_same_v<T, Name>) {
+      assert(kind_ == Kind::Text && "a number is not read as a text");
       return text_;
     } else {
+      assert(kind_ != Kind::Text && "a text is not read as a number");
       return static_cast<T>(number_);
     }
   }
@@ -47,11 +52,16 @@ class Argument {
     return letter == static_cast<char>(kind_) || (letter == 'a' && kind_ != Kind::Flag);
   }
 
-  friend constexpr bool operator==(const Argument&, const Argument&) = default;
+  friend constexpr bool operator==(const Argument& a, const Argument& b) {
+    return a.kind_ == b.kind_ && (a.kind_ == Kind::Text ? a.text_ == b.text_ : a.number_ == b.number_);
+  }
 
  private:
-  Name text_;
-  int number_ = 0;
+  // One or the other, so that a number is made without clearing a text.
+  union {
+    Name text_;
+    int number_;
+  };
   Kind kind_ = Kind::Number;
 };
 
