@@ -47,7 +47,7 @@ class TimerHeap {
   [[nodiscard]] const Timer& top() const { return nodes_.front(); }
 
   /// The earliest timer but the top, or one that never falls due.
-  [[nodiscard]] const Timer& second() const { return depth_ > 0 ? nodes_[earliestOf(1)] : kNoTimer; }
+  [[nodiscard]] const Timer& second() const { return depth_ > 0 ? nodes_[earliestOf(1).node] : kNoTimer; }
 
   /// The timers in no particular order.
   [[nodiscard]] const Timer* begin() const { return nodes_.data(); }
@@ -95,21 +95,32 @@ class TimerHeap {
   static std::size_t firstChild(std::size_t node) { return kArity * node + 1; }
   static std::size_t parentOf(std::size_t node) { return (node - 1) / kArity; }
 
-  // The earliest of the four children from `first`.
-  [[nodiscard]] std::size_t earliestOf(std::size_t first) const {
-    const std::size_t a = first + static_cast<std::size_t>(runsAfter(nodes_[first], nodes_[first + 1]));
-    const std::size_t b = first + 2 + static_cast<std::size_t>(runsAfter(nodes_[first + 2], nodes_[first + 3]));
-    return runsAfter(nodes_[a], nodes_[b]) ? b : a;
+  struct Earliest {
+    std::size_t node;
+    BattleTime::rep due;
+  };
+
+  // The earliest of the four children from `first`. Their due times are chosen as they were read, not read again, so
+  // that a level of the heap waits for one read of memory.
+  [[nodiscard]] Earliest earliestOf(std::size_t first) const {
+    const Timer* children = &nodes_[first];
+    const bool left = runsAfter(children[0], children[1]);
+    const bool right = runsAfter(children[2], children[3]);
+    const Earliest a{first + static_cast<std::size_t>(left), left ? children[1].due : children[0].due};
+    const Earliest b{first + 2 + static_cast<std::size_t>(right), right ? children[3].due : children[2].due};
+    const bool later = a.due != b.due ? a.due > b.due : nodes_[a.node].number > nodes_[b.node].number;
+    return later ? b : a;
   }
 
   // Lets the timer sink from the top for as long as it runs after the earliest child.
   void sinkFromTop(const Timer timer) {
     std::size_t hole = 0;
     for (std::size_t level = 0; level < depth_; ++level) {
-      const std::size_t child = earliestOf(firstChild(hole));
-      if (!runsAfter(timer, nodes_[child])) break;
-      nodes_[hole] = nodes_[child];
-      hole = child;
+      const Earliest child = earliestOf(firstChild(hole));
+      // No two timers share a number, so this is where the timer runs before the child.
+      if (timer.due != child.due ? timer.due < child.due : timer.number < nodes_[child.node].number) break;
+      nodes_[hole] = nodes_[child.node];
+      hole = child.node;
     }
     nodes_[hole] = timer;
   }
