@@ -125,6 +125,28 @@ TEST_F(RuntimeTest, ManyTimersArmedInAnyOrderRunEachAtItsTime) {
   for (std::size_t i = 0; i < times.size(); ++i) EXPECT_EQ(times[i], std::chrono::seconds(i));
 }
 
+// Tens of thousands of timers are kept another way than a few; what a game sees of them is the same.
+TEST_F(RuntimeTest, ATimerAmongTensOfThousandsIsSeenAndGoesWithItsScript) {
+  const auto crowd = enter([](Script<Stage>& script) {
+    script.table(kFirst).on(Enter, [](Stage& stage) {
+      for (int i = 0; i < 40'000; ++i) stage.RegEventDelayCustom(1 + i * 1e-4, "tick"_step);  // from 1 s to 5 s
+    });
+    script.table(kFirst).on("tick"_step, [](Stage&) {});
+  });
+  const auto lone = enter([](Script<Stage>& script) {
+    script.table(kFirst).on(Enter, arms({{10, "mark"}}));
+    script.table(kFirst).on("mark"_step, says("mark"));
+  });
+  EXPECT_TRUE(lone.hasPendingTimers());
+  runtime->advanceTo(2s);  // 30,000 still wait
+  crowd.close();
+  EXPECT_TRUE(lone.hasPendingTimers());
+  EXPECT_EQ(runtime->nextDue(), 10s);
+  runtime->advanceTo(20s);
+  EXPECT_FALSE(lone.hasPendingTimers());
+  EXPECT_THAT(host.said, ElementsAre("mark"));
+}
+
 TEST_F(RuntimeTest, OddDelaysCountAsZeroOrNeverFallDue) {
   const auto script = enter([](Script<Stage>& s) {
     using Limits = std::numeric_limits<double>;
