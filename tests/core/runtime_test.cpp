@@ -448,6 +448,29 @@ TEST_F(RuntimeTest, AHostMayMakeItsNextRuntimeBeforeItDropsTheLast) {
   EXPECT_THAT(host.said, ElementsAre("1", "1", "2"));
 }
 
+// Runtimes on one host hand it from one to another, outside handlers and inside them. Whichever had it last, a
+// handler's operations act for its own script.
+TEST_F(RuntimeTest, RuntimesOnOneHostEachActForTheirOwnHandlers) {
+  Runtime<Stage> other(host);
+  const auto mine = enter([](Script<Stage>& script) {
+    script.table(kFirst).on(kPing, arms({{1, "mine"}}));
+    script.table(kFirst).on("mine"_step, says("mine"));
+  });
+  const RunningScript<Stage> theirs = other.start({"test", "theirs", [](Script<Stage>& script) {
+                                                     script.table(kFirst).on(kPing, arms({{1, "theirs"}}));
+                                                     script.table(kFirst).on("theirs"_step, says("theirs"));
+                                                   }});
+  theirs.enter(kFirst);
+  mine.fire(kPing);  // taken back from a runtime that is idle
+  theirs.fire(kPing);
+  host.inOperation = [&](Name) { theirs.fire(kPing); };
+  runtime->advanceTo(1s);  // lent to the other inside a handler, and given back
+  host.inOperation = nullptr;
+  theirs.fire(kPing);
+  other.advanceTo(1s);
+  EXPECT_THAT(host.said, ElementsAre("mine", "theirs", "theirs", "theirs"));
+}
+
 // The host goes on pointing at the runtime that ran last. This one is freed, so that a pointer left to it is caught.
 TEST_F(RuntimeTest, ARuntimeThatGoesLeavesItsHostToTheNext) {
   auto first = std::make_unique<Runtime<Stage>>(host);

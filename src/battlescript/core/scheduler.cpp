@@ -14,14 +14,23 @@ Scheduler::~Scheduler() {
 
 void Scheduler::advanceBy(BattleTime step) { advanceTo(later(target_, std::max(step, BattleTime::zero()))); }
 
-// The scheduler that the host pointed at is either running a handler, which this turn runs inside of, or it is idle
-// and needs the host no more. Only a running one is alive for certain when this turn ends, and gets the host back.
+// The scheduler that the host pointed at is either running a handler, which this turn runs inside of, or it is not
+// and needs the host no more. Only a running one is alive for certain when this turn ends, and gets the host back; an
+// idle one learns that the host has gone.
 void Scheduler::takeHost() {
   Scheduler* last = std::exchange(host_->scheduler_, this);
-  if (last != nullptr && last->state_ == State::Running) outer_ = last;
+  if (last == nullptr) return;
+  if (last->state_ == State::Running) {
+    outer_ = last;
+  } else if (last->state_ == State::Idle) {
+    last->state_ = State::Away;
+  }
 }
 
-void Scheduler::giveHostBack() { host_->scheduler_ = std::exchange(outer_, nullptr); }
+void Scheduler::giveHostBack() {
+  host_->scheduler_ = std::exchange(outer_, nullptr);
+  if (state_ == State::Idle) state_ = State::Away;
+}
 
 void Scheduler::adopt(std::shared_ptr<ScriptBase> script) { scripts_.push_back(std::move(script)); }
 

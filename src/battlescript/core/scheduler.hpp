@@ -61,7 +61,8 @@ class Scheduler {
   class Turn;
 
   enum class State {
-    Idle,         // nothing is due and nothing waits
+    Idle,         // nothing is due, nothing waits, and the host's operations are this scheduler's
+    Away,         // as Idle, but the host's operations have gone to another scheduler, or to none
     Running,      // a handler is on the stack
     Interrupted,  // an exception left work undone
   };
@@ -102,7 +103,7 @@ class Scheduler {
   Host* host_;
   Scheduler* outer_ = nullptr;  // while a turn runs inside a handler of another scheduler, that one
   Observer* observer_ = nullptr;
-  State state_ = State::Idle;
+  State state_ = State::Away;
   bool workLeft_ = false;  // a handler has done something that `catchUp` must look at
   bool someScriptClosed_ = false;
   bool attention_ = false;        // a script may have closed, or something may wait: `catchUp` takes the long way
@@ -125,21 +126,25 @@ class Scheduler {
 // not at every event. A turn that starts inside another scheduler's handler gives the host back to it at its end.
 class Scheduler::Turn {
  public:
+  // A turn of a scheduler that is idle, and so has the host already.
+  struct AtHome {};
+
   explicit Turn(Scheduler& scheduler) : scheduler_(scheduler) {
     if (scheduler.host_->scheduler_ != &scheduler) [[unlikely]] {
       scheduler.takeHost();
     }
     scheduler.state_ = State::Running;
   }
+  Turn(Scheduler& scheduler, AtHome /*unused*/) : scheduler_(scheduler) { scheduler.state_ = State::Running; }
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
 
   ~Turn() {
+    scheduler_.calling_ = nullptr;
+    scheduler_.state_ = outcome_;
     if (scheduler_.outer_ != nullptr) [[unlikely]] {
       scheduler_.giveHostBack();
     }
-    scheduler_.calling_ = nullptr;
-    scheduler_.state_ = outcome_;
   }
 
   void finish() { outcome_ = State::Idle; }
@@ -190,12 +195,13 @@ inline void Scheduler::deliver(const TableBase::Step& step) {
   step.handler(*host_, nullptr);
 }
 
-// An event for the current table, sent while nothing runs, goes straight to its handler.
+// An event for the current table, sent while nothing runs and the host is this scheduler's, goes straight to its
+// handler. Any other goes the long way, which takes the host and runs first what was left.
 inline void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Argument* arguments) {
   if (state_ != State::Idle) [[unlikely]] {
     return post(script, Cause::Event, {}, event, arguments);
   }
-  Turn turn(*this);
+  Turn turn(*this, Turn::AtHome());
   deliver(script, Cause::Event, {}, script.current_, event, arguments);
   if (workLeft_) catchUpAfterEvent();
   turn.finish();
