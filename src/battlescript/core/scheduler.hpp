@@ -58,6 +58,7 @@ class Scheduler {
   friend class RunningScript;
 
   using Cause = Delivery::Cause;
+  template <bool kAtHome>
   class Turn;
 
   enum class State {
@@ -123,26 +124,24 @@ class Scheduler {
 // exception cut it short.
 //
 // The host goes on pointing at the scheduler that ran last, so that a game with one runtime hands its host over once,
-// not at every event. A turn that starts inside another scheduler's handler gives the host back to it at its end.
+// not at every event. A turn that starts inside another scheduler's handler gives the host back to it at its end. The
+// turn of an idle scheduler (`kAtHome`) finds the host its own already, and neither takes it nor gives it back.
+template <bool kAtHome>
 class Scheduler::Turn {
  public:
-  // A turn of a scheduler that is idle, and so has the host already.
-  struct AtHome {};
-
   explicit Turn(Scheduler& scheduler) : scheduler_(scheduler) {
-    if (scheduler.host_->scheduler_ != &scheduler) [[unlikely]] {
+    if (!kAtHome && scheduler.host_->scheduler_ != &scheduler) [[unlikely]] {
       scheduler.takeHost();
     }
     scheduler.state_ = State::Running;
   }
-  Turn(Scheduler& scheduler, AtHome /*unused*/) : scheduler_(scheduler) { scheduler.state_ = State::Running; }
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
 
   ~Turn() {
     scheduler_.calling_ = nullptr;
     scheduler_.state_ = outcome_;
-    if (scheduler_.outer_ != nullptr) [[unlikely]] {
+    if (!kAtHome && scheduler_.outer_ != nullptr) [[unlikely]] {
       scheduler_.giveHostBack();
     }
   }
@@ -164,7 +163,7 @@ inline void Scheduler::run() {
     workLeft_ = true;
     return;
   }
-  Turn turn(*this);
+  Turn<false> turn(*this);
   catchUp();
   turn.finish();
 }
@@ -201,7 +200,7 @@ inline void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Ar
   if (state_ != State::Idle) [[unlikely]] {
     return post(script, Cause::Event, {}, event, arguments);
   }
-  Turn turn(*this, Turn::AtHome());
+  Turn<true> turn(*this);
   deliver(script, Cause::Event, {}, script.current_, event, arguments);
   if (workLeft_) catchUpAfterEvent();
   turn.finish();
