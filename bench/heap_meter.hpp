@@ -16,4 +16,17 @@ HeapUse heapUse();
 void countSteadyState(std::size_t allocations);
 std::size_t steadyStateAllocations();
 
+// Counts the allocations from here to the end of the measured loop.
+class Measure {
+ public:
+  Measure() = default;
+  Measure(const Measure&) = delete;
+  Measure& operator=(const Measure&) = delete;
+
+  ~Measure() { countSteadyState(heapUse().allocations - before_); }
+
+ private:
+  std::size_t before_ = heapUse().allocations;
+};
+
 }  // namespace battlescript::bench

@@ -59,7 +59,9 @@ class Scheduler {
 
   using Cause = Delivery::Cause;
   template <bool kAtHome>
-  class Turn;
+  class BasicTurn;
+  using Turn = BasicTurn<false>;     // takes the host from wherever it is
+  using HomeTurn = BasicTurn<true>;  // of an idle scheduler, which has the host already
 
   enum class State {
     Idle,         // nothing is due, nothing waits, and the host's operations are this scheduler's
@@ -125,20 +127,20 @@ class Scheduler {
 //
 // The host goes on pointing at the scheduler that ran last, so that a game with one runtime hands its host over once,
 // not at every event. A turn that starts inside another scheduler's handler gives the host back to it at its end. The
-// turn of an idle scheduler (`kAtHome`) finds the host its own already, and neither takes it nor gives it back.
+// turn of an idle scheduler finds the host its own already, and neither takes it nor gives it back.
 template <bool kAtHome>
-class Scheduler::Turn {
+class Scheduler::BasicTurn {
  public:
-  explicit Turn(Scheduler& scheduler) : scheduler_(scheduler) {
+  explicit BasicTurn(Scheduler& scheduler) : scheduler_(scheduler) {
     if (!kAtHome && scheduler.host_->scheduler_ != &scheduler) [[unlikely]] {
       scheduler.takeHost();
     }
     scheduler.state_ = State::Running;
   }
-  Turn(const Turn&) = delete;
-  Turn& operator=(const Turn&) = delete;
+  BasicTurn(const BasicTurn&) = delete;
+  BasicTurn& operator=(const BasicTurn&) = delete;
 
-  ~Turn() {
+  ~BasicTurn() {
     scheduler_.calling_ = nullptr;
     scheduler_.state_ = outcome_;
     if (!kAtHome && scheduler_.outer_ != nullptr) [[unlikely]] {
@@ -163,7 +165,7 @@ inline void Scheduler::run() {
     workLeft_ = true;
     return;
   }
-  Turn<false> turn(*this);
+  Turn turn(*this);
   catchUp();
   turn.finish();
 }
@@ -200,7 +202,7 @@ inline void Scheduler::fire(ScriptBase& script, const EventInfo& event, const Ar
   if (state_ != State::Idle) [[unlikely]] {
     return post(script, Cause::Event, {}, event, arguments);
   }
-  Turn<true> turn(*this);
+  HomeTurn turn(*this);
   deliver(script, Cause::Event, {}, script.current_, event, arguments);
   if (workLeft_) catchUpAfterEvent();
   turn.finish();
