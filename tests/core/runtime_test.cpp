@@ -574,6 +574,31 @@ TEST(Closing, EveryWayTellsTheHostOnceAfterTheLastHandler) {
   }
 }
 
+// A game that ends its battle when it hears of a close drops the runtime after that call returns. Dropping it inside,
+// whether the script closed by itself or was closed from outside, is caught in builds that check, before the runtime
+// reads what it has freed.
+TEST(ClosingDeathTest, ARuntimeDestroyedWhileItTellsOfACloseIsCaught) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "checked only where assertions are on";
+#endif
+  struct Ending : Stage {
+    std::optional<Runtime<Stage>> runtime{std::in_place, *this};
+    void onScriptClosed(Name /*scriptId*/) override { runtime.reset(); }
+  };
+  const auto closes = [](bool byItself) {
+    Ending host;
+    const RunningScript<Stage> script =
+        host.runtime->start({"test", "ending", [](Script<Stage>& s) {
+                               s.table(kFirst).on(kPing, [](Stage& stage) { EXPECT_TRUE(stage.closeCaller()); });
+                             }});
+    script.enter(kFirst);
+    if (byItself) script.fire(kPing);
+    script.close();
+  };
+  EXPECT_DEATH(closes(false), "while it tells its host of a close");
+  EXPECT_DEATH(closes(true), "from inside one of its handlers|while it tells its host of a close");
+}
+
 // A game watches nothing, and a trace watches everything: both see the same calls at the same times.
 TEST(OnePath, AnObserverChangesNoCall) {
   const auto callsWith = [](bool watched) {

@@ -118,7 +118,8 @@ class RunningScript {
 template <class H>
 class Runtime : public Scheduler {
  public:
-  /// The host outlives the runtime, and the runtime is not destroyed from inside an operation.
+  /// The host outlives the runtime, and the runtime is not destroyed from inside an operation, nor from inside
+  /// `onScriptClosed`.
   explicit Runtime(H& host) : Scheduler(host) {}
 
   /// Starts a script with fresh values and no current table. Nothing of it runs until the host enters a phase, and it

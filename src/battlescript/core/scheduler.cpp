@@ -8,6 +8,7 @@ namespace battlescript {
 
 Scheduler::~Scheduler() {
   assert(state_ != State::Running && "a runtime is not destroyed from inside one of its handlers");
+  assert(tellingOfCloses_ == 0 && "a runtime is not destroyed while it tells its host of a close");
   for (const auto& script : scripts_) script->closed_ = true;
   if (host_->scheduler_ == this) host_->scheduler_ = nullptr;
 }
@@ -132,7 +133,9 @@ void Scheduler::retireClosedScripts() {
     scripts_.erase(closed);
     timers_.removeAllOf(*script);
     if (observer_ != nullptr) observer_->closed(now_, script->id());
+    ++tellingOfCloses_;
     host_->onScriptClosed(script->id());
+    --tellingOfCloses_;
   }
 }
 

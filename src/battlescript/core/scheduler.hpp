@@ -110,6 +110,7 @@ class Scheduler {
   bool workLeft_ = false;  // a handler has done something that `catchUp` must look at
   bool someScriptClosed_ = false;
   bool attention_ = false;        // a script may have closed, or something may wait: `catchUp` takes the long way
+  int tellingOfCloses_ = 0;       // how many calls of `onScriptClosed` are on the stack
   TableBase* calling_ = nullptr;  // the table whose handler runs
   BattleTime now_{};
   BattleTime target_{};  // where the host has asked the clock to go
