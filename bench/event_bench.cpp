@@ -8,6 +8,7 @@
 
 #include "battlescript/core/runtime.hpp"
 #include "heap_meter.hpp"
+#include "placement.hpp"
 
 // The runtime's events, sent as a game sends them, against the barest code that does the same job.
 
@@ -103,10 +104,10 @@ void DispatchWaiting(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) game.script.fire(kEvents[0], 1);
 }
 
-BENCHMARK(Dispatch);
-BENCHMARK(DispatchSlots);
-BENCHMARK(DispatchMap);
-BENCHMARK(DispatchWaiting);
+BENCHMARK(moved<Dispatch>)->Name("Dispatch");
+BENCHMARK(moved<DispatchSlots>)->Name("DispatchSlots");
+BENCHMARK(moved<DispatchMap>)->Name("DispatchMap");
+BENCHMARK(moved<DispatchWaiting>)->Name("DispatchWaiting");
 
 }  // namespace
 }  // namespace battlescript::bench

@@ -88,7 +88,8 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   // False if two benchmarks that are compared did not do the same work.
   [[nodiscard]] bool printRatios() const {
     bool sameWork = true;
-    std::printf("Each time is the median of %zu interleaved repetitions.\n", repetitions());
+    std::printf("Each time is the median of %zu interleaved repetitions, each with its stack at another place.\n",
+                repetitions());
     for (const auto& [measured, against, atMost] : kGoals) {
       if (!results_.contains(measured) || !results_.contains(against)) continue;
       const Results& a = results_.at(measured);

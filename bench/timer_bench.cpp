@@ -6,6 +6,7 @@
 
 #include "battlescript/core/runtime.hpp"
 #include "heap_meter.hpp"
+#include "placement.hpp"
 
 // The runtime's timers, armed and fired as scripts do, against a bare heap that does the same job.
 
@@ -122,8 +123,15 @@ void TimersFloor(benchmark::State& state) {
   sayWork(state, floor.calls, floor.now);
 }
 
-BENCHMARK(Timers)->Arg(4)->Arg(16)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(kClockSteps);
-BENCHMARK(TimersFloor)->Arg(4)->Arg(16)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(kClockSteps);
+BENCHMARK(moved<Timers>)->Name("Timers")->Arg(4)->Arg(16)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(kClockSteps);
+BENCHMARK(moved<TimersFloor>)
+    ->Name("TimersFloor")
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(kClockSteps);
 
 }  // namespace
 }  // namespace battlescript::bench
