@@ -280,6 +280,24 @@ TEST_F(RuntimeTest, ATextChangedInItsPlaceArmsTheStepOfItsNewText) {
   EXPECT_THAT(host.said, ElementsAre("Dlo6pf", "DlsIta", "Dlo6pf", "Dlo6pf", "DlsIta"));
 }
 
+// Constants may begin at one place, the text of one the head of the other's: the place alone does not tell them apart.
+TEST_F(RuntimeTest, ConstantsThatBeginAtOnePlaceStayApart) {
+  static constexpr Name kText{"Delay_10"};
+  static constexpr StepName kLong{kText};
+  static constexpr StepName kShort{kText.substr(0, 7)};
+  enter([](Script<Stage>& script) {
+    auto& table = script.table(kFirst);
+    table.on(kLong, says("Delay_10"));
+    table.on(kShort, says("Delay_1"));
+    table.on(Enter, [](Stage& stage) {
+      stage.RegEventDelayCustom(0, kLong);
+      stage.RegEventDelayCustom(0, kShort);
+      stage.RegEventDelayCustom(0, kLong);
+    });
+  });
+  EXPECT_THAT(host.said, ElementsAre("Delay_10", "Delay_1", "Delay_10"));
+}
+
 TEST_F(RuntimeTest, AnEventGoesToTheCurrentTableOrTheNamedOneOrNowhere) {
   const auto script = start([](Script<Stage>& s) {
     s.table(kFirst).on(kPing, says("first"));
