@@ -80,7 +80,8 @@ class Storm : public headless::Trace {
     for (const char letter : event.signature) arguments.push_back(argumentFor(letter));
     const auto table =
         chance(4) ? std::optional(chance(2) ? pick(vocabulary_.phases) : pick(vocabulary_.otherTables)) : std::nullopt;
-    EXPECT_TRUE(script_.tryFire(table, event, arguments));
+    const bool open = !script_.closed();
+    EXPECT_EQ(script_.tryFire(table, event, arguments), open);
   }
 
   Argument argumentFor(char letter) {

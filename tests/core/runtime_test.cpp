@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -35,6 +36,8 @@ class Stage : public Host {
 
   void onScriptClosed(Name scriptId) override { heard.push_back("closed " + std::string(scriptId)); }
 
+  static std::span<const EventInfo> events();
+
   std::vector<std::string> said;
   std::vector<std::string> heard;  // what was said, and the notices of closes among it
   std::function<void(Name)> inOperation;
@@ -59,6 +62,9 @@ constexpr Phase<Stage> kSecond{{"Second"}};
 constexpr Phase<Stage> kUndefined{{"Undefined"}};
 constexpr Event<Stage> kPing{1, "Ping"};
 constexpr Event<Stage, Name, int> kWord{2, "Word"};
+constexpr EventInfo kStageEvents[] = {kPing, kWord};
+
+std::span<const EventInfo> Stage::events() { return kStageEvents; }
 
 static_assert(HandlerFor<void (*)(Stage&, Name, int), Stage, Name, int>);
 static_assert(HandlerFor<void (*)(Stage&, Name), Stage, Name, int>, "trailing parameters may be left out");
@@ -324,6 +330,88 @@ TEST_F(RuntimeTest, AnEventChosenAtRunTimeIsSentOnlyWithArgumentsThatFit) {
   EXPECT_FALSE(script.tryFire(std::nullopt, kWord, Arguments{"flag", true}));
   EXPECT_TRUE(script.tryFire(std::nullopt, kWord, Arguments{"fits", 1}));
   EXPECT_THAT(host.said, ElementsAre("fits"));
+}
+
+// A game may make the name of a table at run time, in a buffer of its own that it reuses or frees as soon as the call
+// returns. Inside an operation the phase or event waits, and must still find its table and name it when its turn comes.
+TEST_F(RuntimeTest, ATableNamedAtRunTimeIsKeptWhileItsEventWaits) {
+  std::vector<std::string> log;
+  Watcher watcher(log);
+  runtime->observe(&watcher);
+  const auto script = start([](Script<Stage>& s) {
+    s.table(kFirst).on(Enter, says("entered"));
+    s.table(kFirst).on(kPing, says("pinged first"));
+    s.table(kFirst).on(kWord, [](Stage& stage, Name word) { stage.say(word); });
+    s.table(kSecond).on(Enter, says("operation"));
+  });
+  const auto sendsFromABufferOfItsOwn = [&](Name) {
+    host.inOperation = nullptr;
+    const auto fromBuffer = [](std::string& buffer, Name text) {
+      buffer = text;
+      return TableName{buffer};
+    };
+    auto buffer = std::make_unique<std::string>();
+    script.enter(Phase<Stage>{fromBuffer(*buffer, "First")});
+    script.fire(fromBuffer(*buffer, "First"), kPing);
+    std::string word = "spoken";
+    EXPECT_TRUE(script.tryFire(fromBuffer(*buffer, "First"), kWord, std::vector<Argument>{Name(word), 1}));
+    word = "changed";
+    buffer->assign("Nowhere, a name longer than the buffer held");
+    buffer.reset();
+  };
+  host.inOperation = sendsFromABufferOfItsOwn;
+  script.enter(kSecond);
+  EXPECT_THAT(host.said, ElementsAre("operation", "entered", "pinged first", "spoken"));
+  EXPECT_THAT(log,
+              ElementsAre("deliver Second.Enter", "deliver First.Enter", "deliver First.Ping", "deliver First.Word"));
+}
+
+// A handler reads its arguments as its event's signature says. An event that the host does not send, or that takes
+// the slot of one and the signature of another, would have it read a number as a text.
+TEST_F(RuntimeTest, AnEventChosenAtRunTimeIsSentOnlyIfItIsOneOfTheHostsOwn) {
+  std::vector<std::string> log;
+  Watcher watcher(log);
+  runtime->observe(&watcher);
+  const auto script = enter([](Script<Stage>& s) {
+    s.table(kFirst).on(kPing, says("ping"));
+    s.table(kFirst).on(kWord, [](Stage& stage, Name word) { stage.say(word); });
+  });
+  log.clear();
+  const std::string wordName = "Word";
+  const struct {
+    EventInfo event;
+    std::vector<Argument> arguments;
+    bool sent;
+  } cases[] = {
+      {kWord, {"word", 1}, true},
+      {{Name(wordName), kWord.signature, kWord.slot}, {"same name elsewhere", 1}, true},
+      {kPing, {}, true},
+      {{"Word", kSignature<int, int>, kWord.slot}, {7, 1}, false},  // the signature of another event
+      {{"Ping", kSignature<>, kWord.slot}, {}, false},              // the name and signature of another
+      {{"Ping", kSignature<Name, int>, kWord.slot}, {"word", 1}, false},
+      {{"Word", kWord.signature, kPing.slot}, {"word", 1}, false},
+      {{"Enter", kSignature<>, Enter.slot}, {}, false},
+      {{"Later", kSignature<>, 3}, {}, false},
+      {{"Later", kSignature<>, kEventSlots - 1}, {}, false},
+      {{"Unheard", kSignature<int>, kUnhandledSlot}, {5}, true},  // no script handles it, and an observer sees it
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(script.tryFire(std::nullopt, each.event, each.arguments), each.sent) << each.event.name;
+  }
+  EXPECT_THAT(host.said, ElementsAre("word", "same name elsewhere", "ping"));
+  EXPECT_THAT(log,
+              ElementsAre("deliver First.Word", "deliver First.Word", "deliver First.Ping", "deliver First.Unheard"));
+  runtime->observe(nullptr);  // the fixture's script outlives the watcher
+}
+
+TEST_F(RuntimeTest, AClosedScriptSaysThatNothingWasSent) {
+  auto script = enter([](Script<Stage>& s) { s.table(kFirst).on(kPing, says("ping")); });
+  ASSERT_TRUE(script.tryFire(std::nullopt, kPing, {}));
+  script.close();
+  EXPECT_FALSE(script.tryFire(std::nullopt, kPing, {}));
+  EXPECT_FALSE(script.tryFire(kFirst, kPing, {}));
+  EXPECT_FALSE(RunningScript<Stage>().tryFire(std::nullopt, kPing, {}));
+  EXPECT_THAT(host.said, ElementsAre("ping"));
 }
 
 // A script compares a guide, which is a number or a text, with a number.

@@ -24,8 +24,8 @@ class Runtime;
 ///
 /// From outside a handler, `enter` and the `fire`s run the handler before they return, with the timers that fall due
 /// at once because of it. From inside an operation they only queue: the phase or event waits, with copies of its
-/// arguments, until the running handler has returned. A script that is closed takes nothing more, and so a handle may
-/// safely outlive its runtime.
+/// arguments and of its table's name, until the running handler has returned. A script that is closed takes nothing
+/// more, and so a handle may safely outlive its runtime.
 template <class H>
 class RunningScript {
  public:
@@ -78,15 +78,20 @@ class RunningScript {
     if (!closed()) scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, event, packed.data());
   }
 
-  /// Sends one of the host's events, chosen at run time. False, with nothing sent, if the arguments do not fit it.
+  /// Sends one of the host's events, chosen at run time: one of `H::events()` as it stands there, or an event with
+  /// the slot `kUnhandledSlot`, which only an observer sees. False, with nothing sent, if the event is neither, if the
+  /// arguments do not fit it, or if the script is closed.
   [[nodiscard]] bool tryFire(std::optional<TableName> table, const EventInfo& event,
                              std::span<const Argument> arguments) const {
-    if (arguments.size() != event.signature.size() || arguments.size() > kMaxEventArguments) return false;
+    if (closed() || !isOwnEvent(event) || arguments.size() != event.signature.size() ||
+        arguments.size() > kMaxEventArguments) {
+      return false;
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
       if (!arguments[i].fits(event.signature[i])) return false;
     }
     const auto cause = table ? Delivery::Cause::AddressedEvent : Delivery::Cause::Event;
-    if (!closed()) scheduler_->post(*script_, cause, table.value_or(TableName()), event, arguments.data());
+    scheduler_->post(*script_, cause, table.value_or(TableName()), event, arguments.data());
     return true;
   }
 
@@ -108,6 +113,15 @@ class RunningScript {
 
   void hold() const {
     if (script_) ++script_->handles_;
+  }
+
+  // A handler reads its arguments as its event's signature says, so the slot and the signature must be the host's.
+  static bool isOwnEvent(const EventInfo& event) {
+    if (event.slot == kUnhandledSlot) return true;
+    const std::span<const EventInfo> own = H::events();
+    if (event.slot == 0 || event.slot > own.size()) return false;
+    const EventInfo& known = own[event.slot - 1];
+    return known.name == event.name && known.signature == event.signature;
   }
 
   Scheduler* scheduler_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 #include <utility>
 
 namespace battlescript {
@@ -61,6 +62,16 @@ void Scheduler::enter(ScriptBase& script, Cause cause, TableName name) {
   deliver(script, cause, name, table, Enter, nullptr);
 }
 
+namespace {
+
+// Copies a text into a buffer that is kept, and gives the copy.
+Name keep(std::string& buffer, Name text) {
+  buffer.assign(text);
+  return buffer;
+}
+
+}  // namespace
+
 void Scheduler::post(ScriptBase& script, Cause cause, TableName table, const EventInfo& event,
                      const Argument* arguments) {
   if (waitingEnd_ == waiting_.size()) waiting_.emplace_back();
@@ -68,13 +79,11 @@ void Scheduler::post(ScriptBase& script, Cause cause, TableName table, const Eve
   entry.time = state_ == State::Running ? now_ : target_;
   entry.script = share(script);
   entry.cause = cause;
-  entry.table = table;
-  entry.event = event;
+  entry.table = TableName{keep(entry.tableName, table.text)};
+  entry.event = {keep(entry.eventName, event.name), keep(entry.signature, event.signature), event.slot};
   for (std::size_t i = 0; i < event.signature.size(); ++i) {
-    entry.arguments[i] = arguments[i];
-    if (arguments[i].kind() != Argument::Kind::Text) continue;
-    entry.texts[i] = arguments[i].as<Name>();
-    entry.arguments[i] = Name(entry.texts[i]);
+    const Argument& argument = arguments[i];
+    entry.arguments[i] = argument.kind() == Argument::Kind::Text ? keep(entry.texts[i], argument.as<Name>()) : argument;
   }
   ++waitingEnd_;
   attention_ = true;

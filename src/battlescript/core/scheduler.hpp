@@ -70,7 +70,8 @@ class Scheduler {
     Interrupted,  // an exception left work undone
   };
 
-  // A phase or an event that waits its turn, with copies of its arguments.
+  // A phase or an event that waits its turn. Its texts, the table's name and the event's included, are copies that
+  // live in the entry, since the host may have made them at run time in a buffer of its own.
   struct Waiting {
     BattleTime time{};
     std::shared_ptr<ScriptBase> script;
@@ -79,6 +80,9 @@ class Scheduler {
     EventInfo event;
     std::array<Argument, kMaxEventArguments> arguments;
     std::array<std::string, kMaxEventArguments> texts;
+    std::string tableName;
+    std::string eventName;
+    std::string signature;
   };
 
   // From the host, for a script that is open.

@@ -1,8 +1,13 @@
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battlescript/catalogue.hpp"
+#include "battlescript/core/runtime.hpp"
+#include "battlescript/headless/recording/recording_pvp.hpp"
 #include "duel/skills/casts.hpp"
 
 namespace battlescript::test {
@@ -41,6 +46,28 @@ TEST(Skill, NamesTheFrameEventsOfItsAnimationInTheirOrder) {
   for (const auto& [id, events] : cases) EXPECT_EQ(sentTo(id), events) << id;
   EXPECT_THAT(sentTo("0932a7b4"), SizeIs(25));
   EXPECT_EQ(sentTo("0932a7b4").back(), "hurt25");
+}
+
+// A game that learns of its events at run time may build one with the slot of a frame event and the signature of a
+// number. Its handler would read the number as a name.
+TEST(Skill, TakesNoFrameEventWithAnotherEventsSignature) {
+  std::ostringstream out;
+  headless::Trace trace(out);
+  const headless::Answers answers;
+  const auto pvp = headless::recordingPvp({trace, headless::kPvpQueries, answers});
+  Runtime<duel::Pvp> runtime(*pvp);
+  runtime.observe(&trace);
+  const RunningScript<duel::Pvp> skill = runtime.start(*findDuelScript("5cf83b96"));
+  skill.enter(duel::SkillStart);
+  runtime.advanceBy(fromSeconds(kAfterTimers));
+  const std::size_t before = out.str().size();
+
+  const EventInfo madeUp{duel::killerSetAnimationWithEvent.name, kSignature<int>,
+                         duel::killerSetAnimationWithEvent.slot};
+  EXPECT_FALSE(skill.tryFire(std::nullopt, madeUp, std::vector<Argument>{7}));
+  EXPECT_EQ(out.str().substr(before), "");
+  EXPECT_TRUE(skill.tryFire(std::nullopt, duel::killerSetAnimationWithEvent, std::vector<Argument>{"hurt"}));
+  EXPECT_NE(out.str().substr(before), "");
 }
 
 TEST(Skill, AnswersOnlyTheFrameEventsThatItLists) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "battlescript/core/host.hpp"
 #include "battlescript/core/registry.hpp"
 #include "battlescript/core/script.hpp"
@@ -18,6 +20,9 @@ namespace battlescript::duel {
 /// `Runtime::caller` names during the call. No operation reports a failure.
 class Pvp : public Host, public FlowOps, public HeroOps, public SceneOps, public CastOps {
  public:
+  /// The events that a duel host sends, by slot from 1.
+  static constexpr std::span<const EventInfo> events() { return kEvents; }
+
   /// Shows the result and closes the calling script. A second close does nothing.
   void doResult() {
     if (closeCaller()) onResult();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "battlescript/core/host.hpp"
 #include "battlescript/core/registry.hpp"
@@ -37,6 +38,9 @@ class Pve : public Host,
             public SentryOps,
             public CardOps {
  public:
+  /// The events that a battle host sends, by slot from 1.
+  static constexpr std::span<const EventInfo> events() { return kEvents; }
+
   /// As `RegEventDelayCustom`, for the step `Delay`.
   virtual void RegEventDelay(double seconds) { Host::RegEventDelayCustom(seconds, Delay); }
 
