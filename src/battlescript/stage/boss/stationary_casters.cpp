@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 
 #include "battlescript/stage/boss/families.hpp"
 #include "battlescript/stage/kit/casting.hpp"
@@ -44,11 +45,14 @@ constexpr StepName kBless2{"Delay_2"};
 constexpr StepName kBless3{"Delay_3"};
 constexpr StepName kBless4{"Delay_4"};
 
-/// When a step comes: `{0, s}` is s seconds into the fight, `{b, s}` s seconds after batch b has started.
+/// When a step comes: `at(s)` is s seconds into the fight, `{b, s}` s seconds after batch b has started. Every number
+/// is a batch's, 0 and below too, so that no batch that a host sends is taken for the fight's start.
 struct When {
-  int batch = 0;
+  std::optional<int> batch;  ///< none: by the fight's clock
   double seconds = 0;
 };
+
+constexpr When at(double seconds) { return {std::nullopt, seconds}; }
 
 /// How he acts. Usual: "skillb" with each shelter and "skilla" with each blessing, and no cast asks whether he lives.
 /// Heralded: "skillA_2" with all of them, his first two shelters ask first, and the banner comes before his walk.
@@ -70,15 +74,15 @@ struct FiveSkillStage {
 
 // clang-format off
 constexpr FiveSkillStage kFiveSkillStages[] = {
-    // id        npc        point        path seal for  shelters 1 to 4                          seal      walk
-    {"1d87022f", 200080515, {320, 1020}, 5,   12,      {{0,  8}, {0, 46}, {0, 102}, {0, 140}},   {0, 198}, {0, 190}},
-    {"432d635f", 200090511, {320,  960}, 2,    8,      {{0, 12}, {0, 55}, {0, 105}, {0, 145}},   {0, 200}, {0, 190}},
-    {"738a694e", 200100513, {320,  960}, 2,    8,      {{0, 12}, {0, 58}, {0, 115}, {0, 164}},   {0, 218}, {0, 225}},
-    {"d39ad982", 200140511, {320,  960}, 2,    8,      {{0, 12}, {0, 55}, {0, 105}, {0, 145}},   {0, 200}, {5,  25}},
-    {"2ccd8d8f", 200170513, {340, 1025}, 2,    8,      {{0, 12}, {2, 12}, {3,  13}, {4,  15}},   {5,  10}, {5,  30}},
-    {"215d20bb", 200200513, {320,  960}, 2,    8,      {{0, 12}, {2, 12}, {3,  13}, {4,  15}},   {5,  10}, {5,  30},
+    // id        npc        point        path seal for  shelters 1 to 4                      seal      walk
+    {"1d87022f", 200080515, {320, 1020}, 5,   12,      {at(8),  at(46),  at(102), at(140)},  at(198),  at(190)},
+    {"432d635f", 200090511, {320,  960}, 2,    8,      {at(12), at(55),  at(105), at(145)},  at(200),  at(190)},
+    {"738a694e", 200100513, {320,  960}, 2,    8,      {at(12), at(58),  at(115), at(164)},  at(218),  at(225)},
+    {"d39ad982", 200140511, {320,  960}, 2,    8,      {at(12), at(55),  at(105), at(145)},  at(200),  {5, 25}},
+    {"2ccd8d8f", 200170513, {340, 1025}, 2,    8,      {at(12), {2, 12}, {3, 13}, {4, 15}},  {5, 10},  {5, 30}},
+    {"215d20bb", 200200513, {320,  960}, 2,    8,      {at(12), {2, 12}, {3, 13}, {4, 15}},  {5, 10},  {5, 30},
      Manner::Usual, "破其先锋，折敌锋锐！", "狭路相逢，勇者当前！"},
-    {"72221ba2", 200210513, {330,  960}, 8,    8,      {{0, 12}, {2,  6}, {3,  10}, {4,  10}},   {5,  10}, {5,  20},
+    {"72221ba2", 200210513, {330,  960}, 8,    8,      {at(12), {2,  6}, {3, 10}, {4, 10}},  {5, 10},  {5, 20},
      Manner::Heralded},
 };
 // clang-format on
@@ -116,13 +120,19 @@ void defineHeraldedCasts(StageTable& fight) {
   for (const StepName step : {kBless1, kBless2, kBless3, kBless4}) fight.on(step, bless("skillA_2"));
 }
 
-void armIf(Pve& pve, int batch, When when, StepName step) {
+/// Arms the step if it comes by the fight's clock.
+void armIfByClock(Pve& pve, When when, StepName step) {
+  if (!when.batch) pve.RegEventDelayCustom(when.seconds, step);
+}
+
+/// Arms the step if it comes after this batch.
+void armIfAfter(Pve& pve, int batch, When when, StepName step) {
   if (when.batch == batch) pve.RegEventDelayCustom(when.seconds, step);
 }
 
 bool timesByBatch(const FiveSkillStage& stage) {
-  return stage.walk.batch != 0 || stage.seal.batch != 0 ||
-         std::ranges::any_of(stage.shelters, [](When when) { return when.batch != 0; });
+  const auto byBatch = [](When when) { return when.batch.has_value(); };
+  return byBatch(stage.walk) || byBatch(stage.seal) || std::ranges::any_of(stage.shelters, byBatch);
 }
 
 void defineFiveSkills(StageScript& script, const FiveSkillStage& stage) {
@@ -134,15 +144,17 @@ void defineFiveSkills(StageScript& script, const FiveSkillStage& stage) {
   // By the clock his walk is armed before his casts, and by a batch after them, as it is meant to be.
   fight.on(Enter, [&stage, walk](Pve& pve) {
     pve.RegEventEnemyDie(kBoss);
-    armIf(pve, 0, stage.walk, walk);
-    for (std::size_t i = 0; i < std::size(kShelterSteps); ++i) armIf(pve, 0, stage.shelters[i], kShelterSteps[i]);
-    armIf(pve, 0, stage.seal, kSeal);
+    armIfByClock(pve, stage.walk, walk);
+    for (std::size_t i = 0; i < std::size(kShelterSteps); ++i) armIfByClock(pve, stage.shelters[i], kShelterSteps[i]);
+    armIfByClock(pve, stage.seal, kSeal);
   });
   if (timesByBatch(stage)) {
     fight.on(onRoundBatchStart, [&stage, walk](Pve& pve, int /*round*/, int batch) {
-      for (std::size_t i = 0; i < std::size(kShelterSteps); ++i) armIf(pve, batch, stage.shelters[i], kShelterSteps[i]);
-      armIf(pve, batch, stage.seal, kSeal);
-      armIf(pve, batch, stage.walk, walk);
+      for (std::size_t i = 0; i < std::size(kShelterSteps); ++i) {
+        armIfAfter(pve, batch, stage.shelters[i], kShelterSteps[i]);
+      }
+      armIfAfter(pve, batch, stage.seal, kSeal);
+      armIfAfter(pve, batch, stage.walk, walk);
     });
   }
 
