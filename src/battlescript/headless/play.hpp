@@ -15,8 +15,8 @@ namespace battlescript::headless {
 [[nodiscard]] std::optional<std::string> play(const CatalogueEntry& script, PlayOptions options, Trace& trace);
 
 /// Plays a stage on the headless battle with a host of the game's: a class derived from `RecordingPve` that overrides
-/// the operations it wants to see. The battle answers every call that reaches `RecordingPve`, as it does for `play`.
-/// Without a trace, nothing is written.
+/// the operations it wants to see. The battle answers every call that reaches `RecordingPve` as it does on a host of
+/// its own, and writes the same trace. Without a trace, nothing is written.
 [[nodiscard]] std::optional<std::string> play(const stage::StageSource& stage, RecordingPve& host,
                                               PlayOptions options = {});
 [[nodiscard]] std::optional<std::string> play(const stage::StageSource& stage, RecordingPve& host, PlayOptions options,
