@@ -135,7 +135,8 @@ TEST_P(Storms, LeaveEveryScriptAndItsRuntimeSound) {
     SCOPED_TRACE(script.id);
     if (script.kind == ScriptKind::Stage) {
       Storm<stage::Pve> storm(sink, stageVocabulary(), ++seed);
-      storm.rage(*findStage(script.id), *recordingPve({storm, kPveQueries, storm.answers}));
+      RecordingPve pve({storm, kPveQueries, storm.answers});
+      storm.rage(*findStage(script.id), pve);
     } else {
       Storm<duel::Pvp> storm(sink, duelVocabulary(), ++seed);
       storm.rage(*findDuelScript(script.id), *recordingPvp({storm, kPvpQueries, storm.answers}));

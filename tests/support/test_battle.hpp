@@ -14,14 +14,16 @@ namespace battlescript::test {
 class TestBattle {
   std::ostringstream out_;
   headless::Trace trace_{out_};
+  headless::RecordingPve host_;
 
  public:
   explicit TestBattle(Name id, headless::PlayOptions options = {})
       : TestBattle(*findStage(id), headless::planOf(id), options) {}
 
   TestBattle(const stage::StageSource& source, const headless::StagePlan& plan, headless::PlayOptions options = {})
-      : battle(agenda, trace_, source, plan, options,
-               [this](const std::function<void()>& whenOver) { agenda.after(1, whenOver); }) {}
+      : battle(
+            agenda, trace_, source, plan, options,
+            [this](const std::function<void()>& whenOver) { agenda.after(1, whenOver); }, host_) {}
 
   headless::Battle* operator->() { return &battle; }
 

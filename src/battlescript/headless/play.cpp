@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <ostream>
 #include <utility>
 
 #include "battlescript/headless/agenda.hpp"
@@ -15,17 +16,6 @@ namespace {
 // Nearly three times the longest show.
 constexpr BattleTime kPatience = fromSeconds(1800);
 
-std::optional<std::string> playStage(const stage::StageSource& source, PlayOptions options, Trace& trace) {
-  Agenda agenda;
-  std::list<Duel> duels;
-  Battle battle(agenda, trace, source, planOf(source.id()), options, [&](std::function<void()> whenOver) {
-    duels.emplace_back(agenda, trace, prologueDuelPlan(), options, std::move(whenOver));
-  });
-  if (agenda.runUntil(kPatience, [&battle] { return battle.closed(); })) return std::nullopt;
-  if (!duels.empty() && !duels.back().closed()) return duels.back().flow.waitingFor() + " in its duel";
-  return battle.fight.waitingFor();
-}
-
 std::optional<std::string> playDuel(const CatalogueEntry& script, PlayOptions options, Trace& trace) {
   Agenda agenda;
   Duel duel(agenda, trace, duelPlanOf(script), options);
@@ -36,8 +26,32 @@ std::optional<std::string> playDuel(const CatalogueEntry& script, PlayOptions op
 }  // namespace
 
 std::optional<std::string> play(const CatalogueEntry& script, PlayOptions options, Trace& trace) {
-  if (script.kind == ScriptKind::Stage) return playStage(*findStage(script.id), options, trace);
+  if (script.kind == ScriptKind::Stage) {
+    RecordingPve host;
+    return play(*findStage(script.id), host, options, trace);
+  }
   return playDuel(script, options, trace);
+}
+
+std::optional<std::string> play(const stage::StageSource& stage, RecordingPve& host, PlayOptions options) {
+  std::ostream nowhere(nullptr);
+  Trace trace(nowhere);
+  return play(stage, host, options, trace);
+}
+
+std::optional<std::string> play(const stage::StageSource& stage, RecordingPve& host, PlayOptions options,
+                                Trace& trace) {
+  Agenda agenda;
+  std::list<Duel> duels;
+  Battle battle(
+      agenda, trace, stage, planOf(stage.id()), options,
+      [&](std::function<void()> whenOver) {
+        duels.emplace_back(agenda, trace, prologueDuelPlan(), options, std::move(whenOver));
+      },
+      host);
+  if (agenda.runUntil(kPatience, [&battle] { return battle.closed(); })) return std::nullopt;
+  if (!duels.empty() && !duels.back().closed()) return duels.back().flow.waitingFor() + " in its duel";
+  return battle.fight.waitingFor();
 }
 
 void playCues(const CatalogueEntry& script, std::istream& cues, Name fileName, Trace& trace) {

@@ -6,12 +6,21 @@
 
 #include "battlescript/catalogue.hpp"
 #include "battlescript/headless/play_options.hpp"
+#include "battlescript/headless/recording/recording_pve.hpp"
 #include "battlescript/headless/recording/trace.hpp"
 
 namespace battlescript::headless {
 
 /// Plays a script on its headless host, to its close. If the play has to be given up, returns what it waited for.
 [[nodiscard]] std::optional<std::string> play(const CatalogueEntry& script, PlayOptions options, Trace& trace);
+
+/// Plays a stage on the headless battle with a host of the game's: a class derived from `RecordingPve` that overrides
+/// the operations it wants to see. The battle answers every call that reaches `RecordingPve` as it does on a host of
+/// its own, and writes the same trace. Without a trace, nothing is written.
+[[nodiscard]] std::optional<std::string> play(const stage::StageSource& stage, RecordingPve& host,
+                                              PlayOptions options = {});
+[[nodiscard]] std::optional<std::string> play(const stage::StageSource& stage, RecordingPve& host, PlayOptions options,
+                                              Trace& trace);
 
 /// Plays a script from cues instead. Throws `CueError` for bad ones.
 void playCues(const CatalogueEntry& script, std::istream& cues, Name fileName, Trace& trace);

@@ -2,17 +2,12 @@
 
 #include <utility>
 
-#include "battlescript/headless/recording/recording_pve.hpp"
-
 namespace battlescript::headless {
 
 Battle::Battle(Agenda& agenda, Trace& trace, const stage::StageSource& source, const StagePlan& plan,
-               PlayOptions options, DuelStarter startDuel)
-    : context_{agenda, plan, options},
-      fight(*this, context_, std::move(startDuel)),
-      pve_(recordingPve(
-          {trace, fight, scenery, layout, effects, stories, controls, enemies, bosses, towers, sentries, cards})),
-      runtime_(*pve_) {
+               PlayOptions options, DuelStarter startDuel, RecordingPve& host)
+    : context_{agenda, plan, options}, fight(*this, context_, std::move(startDuel)), host_(host), runtime_(host) {
+  host.recordTo({trace, fight, scenery, layout, effects, stories, controls, enemies, bosses, towers, sentries, cards});
   runtime_.observe(&trace);
   agenda.drive(runtime_);
   context_.script = runtime_.start(source);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "battlescript/headless/battle/bosses.hpp"
 #include "battlescript/headless/battle/cards.hpp"
 #include "battlescript/headless/battle/context.hpp"
@@ -17,19 +15,24 @@
 #include "battlescript/headless/battle/stories.hpp"
 #include "battlescript/headless/battle/towers.hpp"
 #include "battlescript/headless/battle/waves.hpp"
+#include "battlescript/headless/recording/recording_pve.hpp"
 #include "battlescript/headless/recording/trace.hpp"
 
 namespace battlescript::headless {
 
 /// A stage scene that draws nothing. Each part gives one group of the host's operations its effect, and is open for a
-/// test to read. The script's calls reach them through a recording host.
+/// test to read. The script's calls reach them through a recording host, which may be a game's own.
 class Battle {
   BattleContext context_;
 
  public:
-  /// Enters the stage's map. Running the agenda plays it.
+  /// Enters the stage's map, with its parts behind the host for as long as the battle lives. Running the agenda plays
+  /// it.
   Battle(Agenda& agenda, Trace& trace, const stage::StageSource& source, const StagePlan& plan, PlayOptions options,
-         DuelStarter startDuel);
+         DuelStarter startDuel, RecordingPve& host);
+  Battle(const Battle&) = delete;
+  Battle& operator=(const Battle&) = delete;
+  ~Battle() { host_.recordTo(PveRecorder(kPveQueries)); }
 
   [[nodiscard]] bool closed() const { return context_.script.closed(); }
 
@@ -52,7 +55,7 @@ class Battle {
   Fight fight;
 
  private:
-  std::unique_ptr<stage::Pve> pve_;
+  RecordingPve& host_;
   Runtime<stage::Pve> runtime_;
 };
 

@@ -1,6 +1,7 @@
 #include "battlescript/headless/recording/cued_play.hpp"
 
 #include <cassert>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct CuePlayer {
 };
 
 template <class H>
-void play(const ScriptSource<H>& source, CueList cues, H& host, Answers& answers, Trace& trace) {
+void play(const ScriptSource<H>& source, CueList cues, std::type_identity_t<H>& host, Answers& answers, Trace& trace) {
   CuePlayer<H> player{{}, answers};
   Runtime<H> runtime(host);  // goes before the handle, so that a play cut off by its last cue closes nothing
   runtime.observe(&trace);
@@ -49,8 +50,8 @@ void play(const ScriptSource<H>& source, CueList cues, H& host, Answers& answers
 
 void playCues(const stage::StageSource& source, std::istream& cues, Name fileName, Trace& trace) {
   Answers answers;
-  const auto pve = recordingPve({trace, kPveQueries, answers});
-  play(source, CueList(cues, fileName, stageVocabulary()), *pve, answers, trace);
+  RecordingPve pve({trace, kPveQueries, answers});
+  play(source, CueList(cues, fileName, stageVocabulary()), pve, answers, trace);
 }
 
 void playCues(const duel::DuelSource& source, std::istream& cues, Name fileName, Trace& trace) {

@@ -1,0 +1,15 @@
+# The script library, and on request its headless hosts: find_package(battlescript COMPONENTS headless).
+include(CMakeFindDependencyMacro)
+include(${CMAKE_CURRENT_LIST_DIR}/battlescriptTargets.cmake)
+
+foreach(component IN LISTS battlescript_FIND_COMPONENTS)
+  set(targets ${CMAKE_CURRENT_LIST_DIR}/battlescript-${component}-targets.cmake)
+  if(component STREQUAL "headless" AND EXISTS ${targets})
+    find_dependency(fmt)
+    include(${targets})
+    set(battlescript_${component}_FOUND TRUE)
+  elseif(battlescript_FIND_REQUIRED_${component})
+    set(battlescript_FOUND FALSE)
+    set(battlescript_NOT_FOUND_MESSAGE "this install of battlescript has no component \"${component}\"")
+  endif()
+endforeach()
