@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -884,6 +887,80 @@ TEST(TimerQueue, KeepsTheOrderOfAPlainListUnderRandomArmsSeriesAndCloses) {
   runtime.advanceTo(kNever);
   EXPECT_EQ(host.fault, "");
   EXPECT_THAT(host.pending, IsEmpty());
+}
+
+// Tens of thousands of timers at two instants are kept another way than a few, until a few thousand are left in the
+// middle of the second instant. What was taken off before that stays taken: each timer runs once, in its place.
+TEST_F(RuntimeTest, EachOfTensOfThousandsOfTimersAtTwoInstantsRunsOnceInOrder) {
+  static constexpr int kTimers = 40'000;
+  static constexpr int kSteps = 100;  // the timers go round them, so that one run out of its place shows
+  static constexpr auto secondOf = [](int timer) { return 1 + timer % 2; };
+  const auto runOf = [](auto second, Name step) { return std::to_string(second) + " s: step " + std::string(step); };
+  std::vector<std::string> ran;
+  host.inOperation = [&](Name step) { ran.push_back(runOf(runtime->now() / 1s, step)); };
+  enter([](Script<Stage>& script) {
+    for (int step = 0; step < kSteps; ++step) {
+      script.table(kFirst).on(StepName(std::to_string(step)),
+                              [step](Stage& stage) { stage.say(std::to_string(step)); });
+    }
+    script.table(kFirst).on(Enter, [](Stage& stage) {
+      for (int timer = 0; timer < kTimers; ++timer) {
+        stage.RegEventDelayCustom(secondOf(timer), StepName(std::to_string(timer % kSteps)));
+      }
+    });
+  });
+  runtime->advanceTo(1h);
+
+  std::vector<std::string> expected;
+  for (const int first : {0, 1}) {
+    for (int timer = first; timer < kTimers; timer += 2) {
+      expected.push_back(runOf(secondOf(timer), std::to_string(timer % kSteps)));
+    }
+  }
+  EXPECT_EQ(ran.size(), expected.size());
+  const auto [wrong, wanted] = std::mismatch(ran.begin(), ran.end(), expected.begin(), expected.end());
+  if (wrong != ran.end() && wanted != expected.end()) {
+    ADD_FAILURE() << "run " << wrong - ran.begin() << " was " << *wrong << ", not " << *wanted;
+  }
+}
+
+void defineClosingOnPing(Script<Stage>& script) {
+  script.table(kFirst).on(kPing, [](Stage& stage) { EXPECT_TRUE(stage.closeCaller()); });
+}
+
+// A game that hears of a close may close other scripts there, by close() or by the drop of their last handles, and
+// whether the first closed itself or was closed from outside: it hears of each close once, in the order of the closes.
+TEST(Closing, ClosesMadeWhileTheHostHearsOfOneAreEachToldOnce) {
+  struct Chain : Stage {
+    std::map<std::string, RunningScript<Stage>> handles;
+
+    void onScriptClosed(Name scriptId) override {
+      Stage::onScriptClosed(scriptId);
+      if (scriptId == "a") {
+        handles.at("b").close();
+        handles.erase("a");  // the handle of a script closed already
+      } else if (scriptId == "b") {
+        handles.erase("c");  // its last handle
+      }
+    }
+  };
+  for (const bool byItself : {false, true}) {
+    SCOPED_TRACE(byItself ? "a closes itself" : "a is closed from outside");
+    Chain host;
+    Runtime<Stage> runtime(host);
+    for (const Name id : {"a", "b", "c", "d"}) {
+      host.handles.emplace(id, runtime.start({"test", id, defineClosingOnPing})).first->second.enter(kFirst);
+    }
+    // A handle of its own, since the host drops those that it keeps.
+    const RunningScript<Stage> first = host.handles.at("a");
+    if (byItself) {
+      first.fire(kPing);
+    } else {
+      first.close();
+    }
+    EXPECT_THAT(host.heard, ElementsAre("closed a", "closed b", "closed c"));
+    EXPECT_FALSE(host.handles.at("d").closed());
+  }
 }
 
 }  // namespace

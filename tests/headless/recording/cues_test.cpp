@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "battlescript/catalogue.hpp"
+#include "battlescript/headless/play.hpp"
 #include "battlescript/headless/recording/trace.hpp"
 #include "support/transcript.hpp"
 
@@ -153,6 +155,25 @@ TEST(Cues, AnAnswerHoldsForItsArgumentsFromAfterTheTimersOfItsInstant) {
 TEST(Trace, WritesNumbersInTheirShortestFormWithoutAnExponent) {
   EXPECT_EQ(CallText("f", 5.0, 0.076923, 500000.0, 1e-7, 1e21, -0.0, Point{-1, 0.1}).str(),
             "f(5, 0.076923, 500000, 0.0000001, 1000000000000000000000, 0, (-1, 0.1))");
+}
+
+// A time is shown to the nearest millisecond, half of one going up, however far into the play and whatever it carries.
+TEST(Trace, ShowsEachTimeRoundedToTheNearestMillisecond) {
+  std::istringstream cues(R"(
+      0.0004      fire EnemyAllDie()
+      0.0006      fire EnemyAllDie()
+      0.0025      fire EnemyAllDie()
+      9.9995      fire EnemyAllDie()
+      86399.9996  fire EnemyAllDie())");
+  std::ostringstream out;
+  Trace trace(out);
+  playCues(*findScript("02d4296e"), cues, "cues", trace);
+  EXPECT_EQ(out.str(),
+            "   0.000 02d4296e fire EnemyAllDie()\n"
+            "   0.001 02d4296e fire EnemyAllDie()\n"
+            "   0.003 02d4296e fire EnemyAllDie()\n"
+            "  10.000 02d4296e fire EnemyAllDie()\n"
+            "86400.000 02d4296e fire EnemyAllDie()\n");
 }
 
 }  // namespace
