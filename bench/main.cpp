@@ -87,6 +87,8 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     display_->ReportRuns(runs);
     for (const Run& run : runs) {
+      ranAny_ = true;
+      failed_ = failed_ || run.error_occurred;
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string& arguments = run.run_name.args;
       Results& results = results_[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)];
@@ -98,6 +100,12 @@ class RatioReporter : public benchmark::BenchmarkReporter {
       }
     }
   }
+
+  /// Whether any benchmark ran: listing them runs none.
+  [[nodiscard]] bool ranAny() const { return ranAny_; }
+
+  /// Whether a benchmark stopped with an error, such as a check of its work that failed.
+  [[nodiscard]] bool failed() const { return failed_; }
 
   // False if two benchmarks that are compared did not do the same work.
   [[nodiscard]] bool printRatios() const {
@@ -144,11 +152,14 @@ class RatioReporter : public benchmark::BenchmarkReporter {
 
   BenchmarkReporter* display_ = benchmark::CreateDefaultDisplayReporter();
   std::map<std::string, Results> results_;
+  bool ranAny_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace
 
-// A time is only reported, since it depends on the machine. An allocation, or unequal work, is a failure.
+// A time is only reported, since it depends on the machine. An allocation, unequal work or a benchmark stopped by an
+// error is a failure.
 // Unless the command line says otherwise, five repetitions, interleaved.
 int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
@@ -161,10 +172,11 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!reporter.ranAny()) return 0;
   std::puts("");
   const bool sameWork = reporter.printRatios();
   const std::size_t allocations = battlescript::bench::steadyStateAllocations();
   std::printf("Heap allocations for events and timers in the steady state: %zu\n", allocations);
   battlescript::bench::printStartCost();
-  return allocations == 0 && sameWork ? 0 : 1;
+  return allocations == 0 && sameWork && !reporter.failed() ? 0 : 1;
 }
