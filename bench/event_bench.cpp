@@ -1,32 +1,36 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "battlescript/core/runtime.hpp"
 #include "heap_meter.hpp"
 #include "placement.hpp"
 
-// The runtime's events, sent as a game sends them, against the barest code that does the same job.
+// The runtime's events, sent as a game sends them, against the code that a careful game would write for the same job.
 
 namespace battlescript::bench {
 namespace {
 
+constexpr std::size_t kEventCount = 16;
+
 class Game : public Host {
  public:
-  std::int64_t calls = 0;
+  std::array<std::int64_t, kEventCount> counts{};  // what the handlers were given, for each event
 };
 
 constexpr Phase<Game> kFight{{"State_Begin"}};
 
-// Events: sixteen in turn, under the names that the battle host sends.
+// Events: sixteen in turn, under the names that the battle host sends. Each is sent with its slot.
 
 using NumberEvent = Event<Game, int>;
 
-constexpr std::array<NumberEvent, 16> kEvents = {{
+constexpr std::array<NumberEvent, kEventCount> kEvents = {{
     {1, "StoryEnd"},
     {2, "GuideStepEnd"},
     {3, "showChapterLayer"},
@@ -45,44 +49,97 @@ constexpr std::array<NumberEvent, 16> kEvents = {{
     {16, "SpineEnd"},
 }};
 
-constexpr auto kCount = [](Game& game, int number) { game.calls += number; };
+// Who handles the events. Scripts give each event a handler of its own, so that the call goes to another place each
+// time; one handler shared by every event leaves the call always predicted, and shows the work around it alone.
+enum class Handlers { Own, Shared };
 
-void defineEvents(Script<Game>& script) {
-  for (const NumberEvent& event : kEvents) script.table(kFight).on(event, kCount);
+template <std::size_t kEvent>
+constexpr auto kOwnHandler = [](Game& game, int slot) { game.counts[kEvent] += slot; };
+
+constexpr auto kSharedHandler = [](Game& game, int slot) { game.counts[static_cast<std::size_t>(slot) - 1] += slot; };
+
+template <Handlers kHandlers, class Visit, std::size_t... kEvent>
+void forEachEvent(Visit visit, std::index_sequence<kEvent...>) {
+  if constexpr (kHandlers == Handlers::Own) {
+    (visit(kEvents[kEvent], kOwnHandler<kEvent>), ...);
+  } else {
+    (visit(kEvents[kEvent], kSharedHandler), ...);
+  }
 }
 
+// Calls `visit` with each event and its handler.
+template <Handlers kHandlers, class Visit>
+void forEachEvent(Visit visit) {
+  forEachEvent<kHandlers>(visit, std::make_index_sequence<kEventCount>{});
+}
+
+// Each event reached its handler, with its own slot, as often as it was sent.
+void checkEveryEventHandled(benchmark::State& state, const Game& game) {
+  const auto sent = static_cast<std::int64_t>(state.iterations());
+  const auto rounds = static_cast<std::int64_t>(kEventCount);
+  for (std::size_t i = 0; i < kEventCount; ++i) {
+    const std::int64_t times = sent / rounds + (static_cast<std::int64_t>(i) < sent % rounds ? 1 : 0);
+    if (game.counts.at(i) != times * kEvents.at(i).slot) {
+      state.SkipWithError("an event did not reach its handler");
+      return;
+    }
+  }
+}
+
+template <Handlers kHandlers>
+void defineEvents(Script<Game>& script) {
+  forEachEvent<kHandlers>([&](const NumberEvent& event, auto handler) { script.table(kFight).on(event, handler); });
+}
+
+template <Handlers kHandlers>
 void Dispatch(benchmark::State& state) {
   Game game;
   Runtime<Game> runtime(game);
-  const RunningScript<Game> script = runtime.start({"bench", "events", defineEvents});
+  const RunningScript<Game> script = runtime.start({"bench", "events", defineEvents<kHandlers>});
   script.enter(kFight);
   std::size_t turn = 0;
   {
     const Measure measure;
-    for ([[maybe_unused]] auto _ : state) script.fire(kEvents[turn++ % kEvents.size()], 1);
+    for ([[maybe_unused]] auto _ : state) {
+      const NumberEvent& event = kEvents[turn++ % kEventCount];
+      script.fire(event, event.slot);
+    }
   }
-  if (game.calls != state.iterations()) state.SkipWithError("an event was lost");
+  checkEveryEventHandled(state, game);
 }
 
-// What a game could write if it knew every event and its handler when it was built.
-void DispatchSlots(benchmark::State& state) {
+// What a careful game writes that knows every event and its handler when it is built: an array by slot, which checks
+// that the slot lies in it and that a handler is there.
+template <Handlers kHandlers>
+void CheckedArray(benchmark::State& state) {
   Game game;
-  std::array<void (*)(Game&, int), kEventSlots> slots{};
-  for (const NumberEvent& event : kEvents) slots.at(event.slot) = kCount;
-  benchmark::DoNotOptimize(slots);
+  std::array<void (*)(Game&, int), kEventSlots> handlers{};
+  forEachEvent<kHandlers>([&](const NumberEvent& event, auto handler) { handlers.at(event.slot) = handler; });
+  benchmark::DoNotOptimize(handlers);
   std::size_t turn = 0;
-  for ([[maybe_unused]] auto _ : state) slots[kEvents[turn++ % kEvents.size()].slot](game, 1);
-  if (game.calls != state.iterations()) state.SkipWithError("an event was lost");
+  for ([[maybe_unused]] auto _ : state) {
+    const NumberEvent& event = kEvents[turn++ % kEventCount];
+    if (event.slot < handlers.size() && handlers[event.slot] != nullptr) handlers[event.slot](game, event.slot);
+  }
+  checkEveryEventHandled(state, game);
 }
 
-void DispatchMap(benchmark::State& state) {
+// What a game writes that learns its events by name: a map from the name to the handler.
+void StringMapOwnHandlers(benchmark::State& state) {
   Game game;
   std::unordered_map<std::string, std::function<void(Game&, int)>> handlers;
-  std::array<std::string, kEvents.size()> keys;
-  for (std::size_t i = 0; i < keys.size(); ++i) handlers[keys[i] = kEvents[i].name] = kCount;
+  forEachEvent<Handlers::Own>(
+      [&](const NumberEvent& event, auto handler) { handlers[std::string(event.name)] = handler; });
+  std::array<std::string, kEventCount> names;
+  for (std::size_t i = 0; i < kEventCount; ++i) names.at(i) = kEvents.at(i).name;
   std::size_t turn = 0;
-  for ([[maybe_unused]] auto _ : state) handlers.find(keys[turn++ % keys.size()])->second(game, 1);
-  if (game.calls != state.iterations()) state.SkipWithError("an event was lost");
+  for ([[maybe_unused]] auto _ : state) {
+    const std::size_t event = turn++ % kEventCount;
+    if (const auto found = handlers.find(names[event]); found != handlers.end()) {
+      found->second(game, kEvents[event].slot);
+    }
+  }
+  checkEveryEventHandled(state, game);
 }
 
 // The slow way: an event with a text, sent from inside a handler, which has to wait with a copy of it.
@@ -93,7 +150,7 @@ void DispatchWaiting(benchmark::State& state) {
   } game;
   Runtime<Game> runtime(game);
   game.script = runtime.start({"bench", "waiting", [](Script<Game>& script) {
-                                 script.table(kFight).on(kInner, [](Game& host) { ++host.calls; });
+                                 script.table(kFight).on(kInner, [](Game& host) { ++host.counts[0]; });
                                  script.table(kFight).on(kEvents[0], [](Game& host) {
                                    static_cast<Echo&>(host).script.fire(kInner, "a name too long for a small string");
                                  });
@@ -104,9 +161,11 @@ void DispatchWaiting(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) game.script.fire(kEvents[0], 1);
 }
 
-BENCHMARK(moved<Dispatch>)->Name("Dispatch");
-BENCHMARK(moved<DispatchSlots>)->Name("DispatchSlots");
-BENCHMARK(moved<DispatchMap>)->Name("DispatchMap");
+BENCHMARK(moved<Dispatch<Handlers::Own>>)->Name("DispatchOwnHandlers");
+BENCHMARK(moved<CheckedArray<Handlers::Own>>)->Name("CheckedArrayOwnHandlers");
+BENCHMARK(moved<StringMapOwnHandlers>)->Name("StringMapOwnHandlers");
+BENCHMARK(moved<Dispatch<Handlers::Shared>>)->Name("DispatchSharedHandler");
+BENCHMARK(moved<CheckedArray<Handlers::Shared>>)->Name("CheckedArraySharedHandler");
 BENCHMARK(moved<DispatchWaiting>)->Name("DispatchWaiting");
 
 }  // namespace

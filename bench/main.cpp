@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "heap_meter.hpp"
@@ -13,22 +15,34 @@
 
 namespace {
 
-struct Goal {
+// A ratio of two benchmarks' times, and the most that it may be, if it has a goal.
+struct Ratio {
   const char* measured;
   const char* against;
-  double atMost;
+  std::optional<double> atMost;
 };
 
-// The timers at the sizes that matter most, and at every size never slower than the bare heap.
-constexpr Goal kGoals[] = {
+// The timers at the sizes that matter most, and at every size never slower than the bare heap. Events, each with a
+// handler of its own as in the scripts, close to a checked array and far below a map of names. With one handler for
+// every event the call is always predicted, and the ratio shows the runtime's own work around it: a figure to watch,
+// not a goal.
+constexpr Ratio kRatios[] = {
     {"Timers/16", "TimersFloor/16", 0.8},
     {"Timers/1000", "TimersFloor/1000", 0.8},
     {"Timers/100000", "TimersFloor/100000", 0.8},
     {"Timers/4", "TimersFloor/4", 1.0},
     {"Timers/10000", "TimersFloor/10000", 1.0},
-    {"Dispatch", "DispatchSlots", 1.5},
-    {"Dispatch", "DispatchMap", 0.5},
+    {"DispatchOwnHandlers", "CheckedArrayOwnHandlers", 1.5},
+    {"DispatchOwnHandlers", "StringMapOwnHandlers", 0.5},
+    {"DispatchSharedHandler", "CheckedArraySharedHandler", std::nullopt},
 };
+
+// The width of the longest name in a column of the ratios, so that they line up.
+constexpr int columnWidth(const char* Ratio::*column) {
+  std::size_t widest = 0;
+  for (const Ratio& ratio : kRatios) widest = std::max(widest, std::string_view(ratio.*column).size());
+  return static_cast<int>(widest);
+}
 
 // What two benchmarks must have done alike for their times to be compared.
 constexpr const char* kSameWork[] = {"timers", "clock"};
@@ -73,6 +87,8 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     display_->ReportRuns(runs);
     for (const Run& run : runs) {
+      ranAny_ = true;
+      failed_ = failed_ || run.error_occurred;
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string& arguments = run.run_name.args;
       Results& results = results_[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)];
@@ -85,18 +101,29 @@ class RatioReporter : public benchmark::BenchmarkReporter {
     }
   }
 
+  /// Whether any benchmark ran: listing them runs none.
+  [[nodiscard]] bool ranAny() const { return ranAny_; }
+
+  /// Whether a benchmark stopped with an error, such as a check of its work that failed.
+  [[nodiscard]] bool failed() const { return failed_; }
+
   // False if two benchmarks that are compared did not do the same work.
   [[nodiscard]] bool printRatios() const {
     bool sameWork = true;
     std::printf("Each time is the median of %zu interleaved repetitions, each with its stack at another place.\n",
                 repetitions());
-    for (const auto& [measured, against, atMost] : kGoals) {
+    for (const auto& [measured, against, atMost] : kRatios) {
       if (!results_.contains(measured) || !results_.contains(against)) continue;
       const Results& a = results_.at(measured);
       const Results& b = results_.at(against);
       const double ratio = median(a.times) / median(b.times);
-      std::printf("%-13s / %-18s = %.2f (goal: at most %.1f)%s\n", measured, against, ratio, atMost,
-                  ratio > atMost ? "  MISSED" : "");
+      std::printf("%-*s / %-*s = %.2f", columnWidth(&Ratio::measured), measured, columnWidth(&Ratio::against), against,
+                  ratio);
+      if (atMost) {
+        std::printf(" (goal: at most %.1f)%s\n", *atMost, ratio > *atMost ? "  MISSED" : "");
+      } else {
+        std::printf(" (no goal)\n");
+      }
       if (a.work.empty()) continue;
       if (a.work == b.work) {
         std::printf("    both fired %.0f timers, to the clock at %.6f s\n", a.work.at("timers"), a.work.at("clock"));
@@ -125,11 +152,14 @@ class RatioReporter : public benchmark::BenchmarkReporter {
 
   BenchmarkReporter* display_ = benchmark::CreateDefaultDisplayReporter();
   std::map<std::string, Results> results_;
+  bool ranAny_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace
 
-// A time is only reported, since it depends on the machine. An allocation, or unequal work, is a failure.
+// A time is only reported, since it depends on the machine. An allocation, unequal work or a benchmark stopped by an
+// error is a failure.
 // Unless the command line says otherwise, five repetitions, interleaved.
 int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
@@ -142,10 +172,11 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!reporter.ranAny()) return 0;
   std::puts("");
   const bool sameWork = reporter.printRatios();
   const std::size_t allocations = battlescript::bench::steadyStateAllocations();
   std::printf("Heap allocations for events and timers in the steady state: %zu\n", allocations);
   battlescript::bench::printStartCost();
-  return allocations == 0 && sameWork ? 0 : 1;
+  return allocations == 0 && sameWork && !reporter.failed() ? 0 : 1;
 }
