@@ -24,8 +24,8 @@ class Runtime;
 ///
 /// From outside a handler, `enter` and the `fire`s run the handler before they return, with the timers that fall due
 /// at once because of it. From inside an operation they only queue: the phase or event waits, with copies of its
-/// arguments and of its table's name, until the running handler has returned. A script that is closed takes nothing
-/// more, and so a handle may safely outlive its runtime.
+/// arguments and of the names of its table and event, until the running handler has returned. A script that is closed
+/// takes nothing more, and so a handle may safely outlive its runtime.
 template <class H>
 class RunningScript {
  public:
