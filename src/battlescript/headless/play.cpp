@@ -15,6 +15,17 @@ namespace {
 // Nearly three times the longest show.
 constexpr BattleTime kPatience = fromSeconds(1800);
 
+std::optional<std::string> playStage(const stage::StageSource& source, PlayOptions options, Trace& trace) {
+  Agenda agenda;
+  std::list<Duel> duels;
+  Battle battle(agenda, trace, source, planOf(source.id()), options, [&](std::function<void()> whenOver) {
+    duels.emplace_back(agenda, trace, prologueDuelPlan(), options, std::move(whenOver));
+  });
+  if (agenda.runUntil(kPatience, [&battle] { return battle.closed(); })) return std::nullopt;
+  if (!duels.empty() && !duels.back().closed()) return duels.back().flow.waitingFor() + " in its duel";
+  return battle.fight.waitingFor();
+}
+
 std::optional<std::string> playDuel(const CatalogueEntry& script, PlayOptions options, Trace& trace) {
   Agenda agenda;
   Duel duel(agenda, trace, duelPlanOf(script), options);
@@ -24,23 +35,8 @@ std::optional<std::string> playDuel(const CatalogueEntry& script, PlayOptions op
 
 }  // namespace
 
-std::optional<std::string> playStage(const stage::StageSource& stage, const StagePlan& plan, PlayOptions options,
-                                     Trace& trace) {
-  Agenda agenda;
-  std::list<Duel> duels;
-  Battle battle(agenda, trace, stage, plan, options, [&](std::function<void()> whenOver) {
-    duels.emplace_back(agenda, trace, prologueDuelPlan(), options, std::move(whenOver));
-  });
-  if (agenda.runUntil(kPatience, [&battle] { return battle.closed(); })) return std::nullopt;
-  if (!duels.empty() && !duels.back().closed()) return duels.back().flow.waitingFor() + " in its duel";
-  return battle.fight.waitingFor();
-}
-
 std::optional<std::string> play(const CatalogueEntry& script, PlayOptions options, Trace& trace) {
-  if (script.kind == ScriptKind::Stage) {
-    const stage::StageSource& stage = *findStage(script.id);
-    return playStage(stage, planOf(stage.id()), options, trace);
-  }
+  if (script.kind == ScriptKind::Stage) return playStage(*findStage(script.id), options, trace);
   return playDuel(script, options, trace);
 }
 

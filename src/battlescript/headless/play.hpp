@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battlescript/catalogue.hpp"
-#include "battlescript/headless/data/battle_data.hpp"
 #include "battlescript/headless/play_options.hpp"
 #include "battlescript/headless/recording/trace.hpp"
 
@@ -13,10 +12,6 @@ namespace battlescript::headless {
 
 /// Plays a script on its headless host, to its close. If the play has to be given up, returns what it waited for.
 [[nodiscard]] std::optional<std::string> play(const CatalogueEntry& script, PlayOptions options, Trace& trace);
-
-/// Plays a stage as `play` does, on waves, barricades and a mode of the caller's choosing in place of its own.
-[[nodiscard]] std::optional<std::string> playStage(const stage::StageSource& stage, const StagePlan& plan,
-                                                   PlayOptions options, Trace& trace);
 
 /// Plays a script from cues instead. Throws `CueError` for bad ones.
 void playCues(const CatalogueEntry& script, std::istream& cues, Name fileName, Trace& trace);

@@ -3,17 +3,26 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
+#include <list>
 #include <optional>
 #include <ostream>
+#include <set>
+#include <utility>
 
 #include "battlescript/catalogue.hpp"
-#include "battlescript/headless/play.hpp"
+#include "battlescript/headless/agenda.hpp"
+#include "battlescript/headless/data/duel_data.hpp"
+#include "battlescript/headless/duel/duel.hpp"
 
 namespace battlescript::test {
 namespace {
 
 using headless::PlayOptions;
 using headless::StagePlan;
+
+// Three times the longest play.
+constexpr BattleTime kPatience = fromSeconds(1800);
 
 constexpr PlayOptions kFirstPlay{};
 constexpr PlayOptions kReplay{.replay = true};
@@ -37,40 +46,34 @@ as they stand; `battlescript_stage_needs`, built with the tests, writes it afres
 
 )";
 
-// What the waves cannot show: the other events that a family's end waits for, and the enemies that it keeps where
-// the towers must not reach them.
-struct FamilyNeeds {
-  Name family;
-  Name alsoWaitsFor;
-  Name keepOutOfReach;
+// What no play can show: a stage that closes itself once its own events have come.
+struct OwnEnd {
+  Name stageId;
+  Name waitsFor;
 };
 
-constexpr Name kSecondLife = "the boss's second life (`EnemyReborn`)";
-
-constexpr FamilyNeeds kFamilyNeeds[] = {
-    {"prologue", "its soldiers' `EnemyAllDie`; the duel's `PvpEnd`", ""},
-    {"two-form-boss", "the first form's second life (`EnemyReborn`)",
-     "`boss1`, parked at y = 5000 after his second life, until `KillAllEnemy`"},
-    {"height-sealer", kSecondLife, ""},
-    {"two-generals", "the first general's second life (`EnemyReborn`)", ""},
-    {"seal-caster", kSecondLife, ""},
+constexpr OwnEnd kOwnEnds[] = {
+    {"2f77dcc0", "`EnemyAllDie` of its soldiers; `PvpEnd` after its duel"},
 };
 
-const FamilyNeeds* familyNeeds(Name family) {
-  const auto* found = std::ranges::find(kFamilyNeeds, family, &FamilyNeeds::family);
-  return found == std::end(kFamilyNeeds) ? nullptr : found;
-}
-
-// Writes nothing, and notes when the stage itself closes.
-class CloseClock final : public headless::Trace {
+// Writes nothing, and notes which of the stage's handlers run and when it closes.
+class CourseTrace final : public headless::Trace {
  public:
-  explicit CloseClock(Name stageId) : Trace(nowhere_), stageId_(stageId) {}
+  explicit CourseTrace(Name stageId) : Trace(nowhere_), stageId_(stageId) {}
+
+  void delivering(const Delivery& delivery) override {
+    if (delivery.script == stageId_ && delivery.handled) {
+      handlers.insert(std::string(delivery.table) + '.' + std::string(delivery.handler));
+    }
+    Trace::delivering(delivery);
+  }
 
   void closed(BattleTime time, Name script) override {
     if (script == stageId_) closedAt = time;
     Trace::closed(time, script);
   }
 
+  std::set<std::string> handlers;
   std::optional<BattleTime> closedAt;
 
  private:
@@ -78,15 +81,30 @@ class CloseClock final : public headless::Trace {
   Name stageId_;
 };
 
-std::optional<BattleTime> closesAt(const stage::StageSource& stage, const StagePlan& plan, PlayOptions options) {
-  CloseClock clock(stage.id());
-  if (headless::playStage(stage, plan, options, clock)) return std::nullopt;
-  return clock.closedAt;
+}  // namespace
+
+Course follow(const stage::StageSource& stage, const StagePlan& plan, PlayOptions options, const Meddler& meddle) {
+  CourseTrace trace(stage.id());
+  headless::Agenda agenda;
+  std::list<headless::Duel> duels;
+  headless::Battle battle(agenda, trace, stage, plan, options, [&](std::function<void()> whenOver) {
+    duels.emplace_back(agenda, trace, headless::prologueDuelPlan(), options, std::move(whenOver));
+  });
+  if (meddle) {
+    agenda.every(headless::kTick, [&] {
+      meddle(battle, agenda.now());
+      return !battle.closed();
+    });
+  }
+  agenda.runUntil(kPatience, [&battle] { return battle.closed(); });
+  return {.closedAt = trace.closedAt, .handlers = std::move(trace.handlers)};
 }
+
+namespace {
 
 // The stage has to end both on a first play and on a replay, which may take another way.
 bool closes(const stage::StageSource& stage, const StagePlan& plan) {
-  return closesAt(stage, plan, kFirstPlay) && closesAt(stage, plan, kReplay);
+  return follow(stage, plan, kFirstPlay).closedAt && follow(stage, plan, kReplay).closedAt;
 }
 
 StagePlan withBatches(StagePlan plan, int round, int batches) {
@@ -94,34 +112,87 @@ StagePlan withBatches(StagePlan plan, int round, int batches) {
   return plan;
 }
 
-}  // namespace
-
-StageNeeds measureNeeds(Name stageId) {
-  const CatalogueEntry& entry = *findScript(stageId);
-  const stage::StageSource& stage = *findStage(stageId);
-  StageNeeds needs{.id = entry.id, .family = entry.family};
-  if (const FamilyNeeds* family = familyNeeds(entry.family)) {
-    needs.alsoWaitsFor = family->alsoWaitsFor;
-    needs.keepOutOfReach = family->keepOutOfReach;
-  }
-
-  StagePlan plan = headless::planOf(stageId);
-  for (const PlayOptions options : {kFirstPlay, kReplay, kLoss}) {
-    const std::optional<BattleTime> end = closesAt(stage, plan, options);
-    needs.longestSeconds = std::max(needs.longestSeconds, end ? toSeconds(*end) : 0.0);
-  }
-
-  // Each round on its own is cut short, batch by batch, while the others keep theirs.
+// The waves that the stage must hear: each round on its own is cut short, batch by batch, while the others keep theirs.
+std::vector<std::pair<int, int>> batchesNeeded(const stage::StageSource& stage, StagePlan plan) {
   if (plan.rounds > 1) {
     StagePlan oneRoundFewer = plan;
     --oneRoundFewer.rounds;
     if (closes(stage, oneRoundFewer)) plan = oneRoundFewer;
   }
+  std::vector<std::pair<int, int>> needed;
   for (int round = 1; round <= plan.rounds; ++round) {
-    int needed = plan.batchesIn(round);
-    while (needed > 0 && closes(stage, withBatches(plan, round, needed - 1))) --needed;
-    if (needed > 0 || round > 1) needs.batches.emplace_back(round, needed);
+    int batches = plan.batchesIn(round);
+    while (batches > 0 && closes(stage, withBatches(plan, round, batches - 1))) --batches;
+    if (batches > 0 || round > 1) needed.emplace_back(round, batches);
   }
+  return needed;
+}
+
+// Whether a play that a game changed lost the end, or a step that the full play reached.
+bool cutShort(const Course& full, const Course& changed) {
+  return !changed.closedAt || !std::ranges::includes(changed.handlers, full.handlers);
+}
+
+std::string listed(const std::set<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : "; ") + name;
+  return text;
+}
+
+// A game that strikes what the script has put away where no tower reaches: a living enemy that can be hurt, out of
+// sight above the map or on the layout, standing still.
+std::string keptOutOfReach(const stage::StageSource& stage, const StagePlan& plan) {
+  std::set<std::string> cutBy;
+  for (const PlayOptions options : {kFirstPlay, kReplay}) {
+    std::set<std::string> struck;
+    const Course struckPlay = follow(stage, plan, options, [&struck](headless::Battle& battle, BattleTime now) {
+      for (headless::Enemy& enemy : battle.field.all()) {
+        const Point here = enemy.place.at(now);
+        const bool parked = !enemy.walking() && here == enemy.place.at(later(now, fromSeconds(1)));
+        if (enemy.alive() && !enemy.invulnerable && !enemy.name.empty() && !enemy.exposedAt(now) && parked) {
+          struck.insert(fmt::format("`{}`, parked at ({}, {})", enemy.name, here.x, here.y));
+          battle.field.kill(enemy);
+        }
+      }
+    });
+    if (cutShort(follow(stage, plan, options), struckPlay)) cutBy.merge(struck);
+  }
+  return listed(cutBy);
+}
+
+// A second life that the game's data must give, or the stage never closes.
+std::string secondLivesNeeded(const stage::StageSource& stage, const StagePlan& plan) {
+  std::set<std::string> needed;
+  for (const PlayOptions options : {kFirstPlay, kReplay}) {
+    std::set<std::string> withheld;
+    const Course mortal = follow(stage, plan, options, [&withheld](headless::Battle& battle, BattleTime /*now*/) {
+      for (headless::Enemy& enemy : battle.field.all()) {
+        if (enemy.type.revivesAfter.has_value()) withheld.insert(fmt::format("the second life of `{}`", enemy.name));
+        enemy.type.revivesAfter.reset();
+      }
+    });
+    if (!mortal.closedAt) needed.merge(withheld);
+  }
+  return listed(needed);
+}
+
+}  // namespace
+
+StageNeeds measureNeeds(Name stageId) {
+  const CatalogueEntry& entry = *findScript(stageId);
+  const stage::StageSource& stage = *findStage(stageId);
+  const StagePlan plan = headless::planOf(stageId);
+  StageNeeds needs{.id = entry.id, .family = entry.family};
+  for (const PlayOptions options : {kFirstPlay, kReplay, kLoss}) {
+    const std::optional<BattleTime> end = follow(stage, plan, options).closedAt;
+    needs.longestSeconds = std::max(needs.longestSeconds, end ? toSeconds(*end) : 0.0);
+  }
+  needs.batches = batchesNeeded(stage, plan);
+  needs.alsoWaitsFor = secondLivesNeeded(stage, plan);
+  if (const auto* own = std::ranges::find(kOwnEnds, stageId, &OwnEnd::stageId); own != std::end(kOwnEnds)) {
+    needs.alsoWaitsFor = own->waitsFor;
+  }
+  needs.keepOutOfReach = keptOutOfReach(stage, plan);
   return needs;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "battlescript/core/name.hpp"
+#include "battlescript/headless/battle/battle.hpp"
 
 namespace battlescript::test {
 
@@ -13,10 +17,23 @@ struct StageNeeds {
   Name id;
   Name family;
   std::vector<std::pair<int, int>> batches;  ///< (round, batch), each counted from 1, that must start
-  Name alsoWaitsFor;                         ///< in words, or empty
-  Name keepOutOfReach;                       ///< in words, or empty
+  std::string alsoWaitsFor;                  ///< in words, or empty
+  std::string keepOutOfReach;                ///< in words, or empty
   double longestSeconds = 0;                 ///< the longest of its three plays
 };
+
+/// Where a play of a stage went: when the stage closed, if it did, and which of its handlers ran, as `table.handler`.
+struct Course {
+  std::optional<BattleTime> closedAt;
+  std::set<std::string> handlers;
+};
+
+/// Changes the battle after each of its ticks, as a game whose data or rules differ would.
+using Meddler = std::function<void(headless::Battle&, BattleTime now)>;
+
+/// Plays a stage on the headless battle with the plan given, and with its duel if it has one, for half an hour at most.
+Course follow(const stage::StageSource& stage, const headless::StagePlan& plan, headless::PlayOptions options,
+              const Meddler& meddle = {});
 
 /// Plays one stage with its waves cut short, round by round, and in full.
 StageNeeds measureNeeds(Name stageId);

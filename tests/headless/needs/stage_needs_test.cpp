@@ -1,10 +1,10 @@
+#include "headless/needs/stage_needs.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "headless/needs/stage_needs.hpp"
 
 namespace battlescript::test {
 namespace {
@@ -20,7 +20,8 @@ std::string readFile(const std::string& path) {
 TEST(StageNeeds, TheGuidesTableIsWhatTheStagesDo) {
   const std::string path = std::string(BATTLESCRIPT_DOCS_DIR) + "/stage-needs.md";
   EXPECT_EQ(readFile(path), needsDocument(measureAllNeeds()))
-      << path << " is out of date. Write it afresh with build/test/tests/battlescript_stage_needs > docs/stage-needs.md";
+      << path
+      << " is out of date. Write it afresh with build/test/tests/battlescript_stage_needs > docs/stage-needs.md";
 }
 
 }  // namespace
