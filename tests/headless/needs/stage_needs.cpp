@@ -31,16 +31,20 @@ constexpr PlayOptions kLoss{.lose = true};
 constexpr Name kIntroduction = R"(# What each stage needs of the game's data
 
 A stage reaches its end only if the game's data lets it: its waves, and where its enemies go and when they fall. This
-table says, for each stage of the library, what must come for it to end. It is made by playing each stage on the
-headless battle with its waves cut short, round by round and batch by batch, and a test holds it against the scripts
-as they stand; `battlescript_stage_needs`, built with the tests, writes it afresh.
+table says, for each stage of the library, what must come for it to end, and what the game must leave alone. It is
+made by playing each stage on the headless battle as games with other data would, and a test holds it against the
+scripts as they stand; `battlescript_stage_needs`, built with the tests, writes it afresh.
 
 - **batches**: the batch starts that the stage must hear, as (round, batch), each counted from 1. The stage can reach
   its end with the game's waves if and only if each round listed exists and has at least that many batches, given that
-  the rest of what it waits for comes. A dash: no batch matters.
-- **also waits for**: the other events that must come, beyond the replies that every script is owed.
-- **keep out of reach**: the enemies, by the names that the script gives them, that the game must neither strike nor
-  move, or the stage ends before its last act.
+  the rest of what it waits for comes. Found by cutting each round short, batch by batch. A dash: no batch matters,
+  not even one.
+- **also waits for**: the other events that must come, beyond the replies that every script is owed: the second lives
+  without which the stage never closes, found by withholding them, and the events with which a stage that ends itself
+  closes.
+- **keep out of reach**: the enemies, by the names that the script gives them, that the script parks open to harm
+  where no tower reaches, above the map or on the layout, and that the game must neither strike nor move there: struck,
+  they cost the stage its end or a step.
 - **longest**: the longest of the stage's three plays on the headless battle (a first play, a replay and a loss), in
   battle seconds. The game's own waves and enemies make its plays shorter or longer.
 
