@@ -19,7 +19,7 @@ inline constexpr Phase<Pvp> initEnd{{"initEnd"}};
 /// The tactic opener. Where a script defines it, the fight waits for that script's `startFight`.
 inline constexpr Phase<Pvp> XuZhanStart{{"XuZhanStart"}};
 /// The fight runs. Entered at the start of each fight, a second one too, so it is current for every `onFightEvent`;
-/// the heroes of the first fight fight once the opening charge is over.
+/// the first runs by itself once the opening charge is over.
 inline constexpr Phase<Pvp> stratFight{{"stratFight"}};
 /// The duel is decided. Where a script defines it, the duel stays open until that script's `doResult`.
 inline constexpr Phase<Pvp> FightEnd{{"FightEnd"}};
