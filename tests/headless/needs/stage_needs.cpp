@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <list>
 #include <optional>
@@ -206,6 +207,27 @@ std::vector<StageNeeds> measureAllNeeds() {
     if (entry.kind == ScriptKind::Stage) stages.push_back(measureNeeds(entry.id));
   }
   return stages;
+}
+
+std::vector<Name> stagesCutShortBy(double enduranceShare) {
+  std::vector<Name> cut;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    const stage::StageSource& stage = *findStage(entry.id);
+    const StagePlan plan = headless::planOf(entry.id);
+    const bool isCut = std::ranges::any_of(std::array{kFirstPlay, kReplay}, [&](PlayOptions options) {
+      std::set<std::string> weakened;
+      const Course sooner = follow(stage, plan, options, [&](headless::Battle& battle, BattleTime /*now*/) {
+        for (headless::Enemy& enemy : battle.field.all()) {
+          const bool named = !enemy.name.empty() && !enemy.type.isSoldier();
+          if (named && weakened.insert(enemy.name).second) enemy.type.endurance *= enduranceShare;
+        }
+      });
+      return cutShort(follow(stage, plan, options), sooner);
+    });
+    if (isCut) cut.push_back(entry.id);
+  }
+  return cut;
 }
 
 std::string needsDocument(const std::vector<StageNeeds>& stages) {

@@ -41,6 +41,10 @@ StageNeeds measureNeeds(Name stageId);
 /// Every stage of the catalogue, in its order.
 std::vector<StageNeeds> measureAllNeeds();
 
+/// The stages that reach fewer of their steps, on a first play or a replay, when every enemy that the script names
+/// has that share of its endurance: the game's enemies die sooner.
+std::vector<Name> stagesCutShortBy(double enduranceShare);
+
 /// The whole of docs/stage-needs.md.
 std::string needsDocument(const std::vector<StageNeeds>& stages);
 
