@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/test_battle.hpp"
 
@@ -306,6 +307,17 @@ TEST(Battle, LoadsTheSecondRoundOnlyWhenTheSoldiersOfTheFirstAreDead) {
   ASSERT_TRUE(stage.runToClose());
   EXPECT_LT(stage.transcript().timeOf("fire State_Common.loudRoundRes(2)"),
             stage.transcript().timeOf("fire onRoundStart(2)"));
+}
+
+TEST(Battle, GivesEachRoundTheBatchesOfItsOwnCountAndEndsAfterTheLast) {
+  TestBattle stage(scriptOf([](StageScript&) {}), {.rounds = 2, .batchesOfRound = {2, 0}, .batchInterval = 1});
+  ASSERT_TRUE(stage.runToClose());
+  std::vector<std::string> waves;
+  for (const auto& line : stage.transcript().lines()) {
+    if (line.text.starts_with("fire onRound")) waves.push_back(line.text.substr(5));
+  }
+  EXPECT_THAT(waves,
+              ElementsAre("onRoundStart(1)", "onRoundBatchStart(1, 1)", "onRoundBatchStart(1, 2)", "onRoundStart(2)"));
 }
 
 TEST(Battle, NeverClosesForAScriptThatDefinesItsEndAndForgetsIt) {

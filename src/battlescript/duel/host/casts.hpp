@@ -25,8 +25,9 @@ class CastOps : public Interface {
   /// Whether the killer is of the player's side.
   virtual bool isMySkill() = 0;
 
-  /// Plays an animation on the killer in the place of his last. As it reaches each of its frame events, those that
-  /// `frameEventsOf` lists for the calling cinematic, the host fires the event of this name into that cinematic.
+  /// Plays an animation on the killer in the place of his last, whose frame events still to come it drops. As it
+  /// reaches each of its own, those that `frameEventsOf` lists for the calling cinematic, the host fires the event of
+  /// this name into that cinematic.
   virtual void killerSetAnimationWithEvent(Name animName, bool loop) = 0;
   /// The same without frame events.
   virtual void killerSetAnimation(Name animName, bool loop) = 0;

@@ -12,13 +12,14 @@ class Pvp;
 inline constexpr Phase<Pvp> beforInit{{"beforInit"}};
 /// Before the opening charge: the script puts the heroes on their start points.
 inline constexpr Phase<Pvp> initPkMove{{"initPkMove"}};
-/// After `initPkMove`, before `startFight` or after it: the script runs the opening charge.
+/// As the first fight starts, just before `stratFight`: the script runs the opening charge.
 inline constexpr Phase<Pvp> startPvpMove{{"startPvpMove"}};
 /// Initialisation is done. Where a script defines it, the fight waits for that script's `startFight`.
 inline constexpr Phase<Pvp> initEnd{{"initEnd"}};
 /// The tactic opener. Where a script defines it, the fight waits for that script's `startFight`.
 inline constexpr Phase<Pvp> XuZhanStart{{"XuZhanStart"}};
-/// The fight runs. Entered at the start of each fight, a second one too, so it is current for every `onFightEvent`.
+/// The fight runs. Entered at the start of each fight, a second one too, so it is current for every `onFightEvent`;
+/// the first runs by itself once the opening charge is over.
 inline constexpr Phase<Pvp> stratFight{{"stratFight"}};
 /// The duel is decided. Where a script defines it, the duel stays open until that script's `doResult`.
 inline constexpr Phase<Pvp> FightEnd{{"FightEnd"}};

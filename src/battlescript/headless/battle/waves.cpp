@@ -23,7 +23,7 @@ void Waves::tickRounds() {
     batch_ = 0;
     nextStep_ = clock_ + fromSeconds(kFirstBatchDelay);
     context_.send(stage::onRoundStart, ++round_);
-  } else if (batch_ < context_.plan.batches) {
+  } else if (batch_ < context_.plan.batchesIn(round_)) {
     nextStep_ = clock_ + fromSeconds(context_.plan.batchInterval);
     startBatch();
   } else if (round_ < context_.plan.rounds && !field_.anySoldierToFight()) {

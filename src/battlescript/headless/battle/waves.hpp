@@ -17,7 +17,7 @@ class Waves {
   /// Whether the last batch of the last round is out, and the last barricade down.
   [[nodiscard]] bool over() const;
   [[nodiscard]] bool lastBatchIsOut() const {
-    return round_ == context_.plan.rounds && batch_ == context_.plan.batches;
+    return round_ == context_.plan.rounds && batch_ == context_.plan.batchesIn(round_);
   }
 
   void tick();

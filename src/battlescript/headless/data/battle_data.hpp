@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -47,7 +48,9 @@ inline constexpr int kBarricade = 1;
 
 struct StagePlan {
   int rounds = 1;
-  int batches = 5;  ///< in each round
+  int batches = 5;  ///< in each round, unless the round has a count of its own
+  /// The first rounds' own counts of batches, where a test gives them: waves that differ from round to round.
+  std::array<std::optional<int>, 2> batchesOfRound{};
   double batchInterval = 15;
   int barricades = 0;
   bool chapterMode = false;    ///< stories go on in `State_War` between the construction and the fight
@@ -55,6 +58,12 @@ struct StagePlan {
   /// The script brings every tower and enemy and ends the fight itself, won or lost.
   bool scriptRunsFight = false;
   Name treasure;  ///< the node that lies on the map when the fight is over
+
+  /// How many batches round `round`, counted from 1, has.
+  [[nodiscard]] int batchesIn(int round) const {
+    const auto index = static_cast<std::size_t>(round - 1);
+    return index < batchesOfRound.size() && batchesOfRound[index] ? *batchesOfRound[index] : batches;
+  }
 };
 
 StagePlan planOf(Name scriptId);

@@ -14,7 +14,8 @@ namespace battlescript::stage {
 class BossOps : public Interface {
  public:
   /// Plays an action once, or with `repeatCount` 0 until another replaces it. If it plays to its end, the figure goes
-  /// back to its standing or walking look, and the host fires the callback with the enemy's and the action's name.
+  /// back to its standing or walking look, and the host fires the callback with the enemy's and the action's name. No
+  /// callback comes for an action cut off by the enemy's death or by another action or animation.
   virtual void PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount = std::nullopt,
                                 std::optional<ActionCallback> callbackEvent = std::nullopt) = 0;
   /// Plays the enemy's casting action, and casts nothing.

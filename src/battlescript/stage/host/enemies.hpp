@@ -50,7 +50,8 @@ class EnemyOps : public Interface {
   virtual void RegEventEnemyReborn(Name enemyName) = 0;
   /// Arms one `EnemyAllDie`. Invulnerable enemies do not count.
   virtual void RegEventEnemyAllDie() = 0;
-  /// Arms one `onEnemyYEvent`, for when the enemy walks down across that height. The highest line fires first.
+  /// Arms one `onEnemyYEvent`, for when the enemy walks down across that height. The highest line fires first; a line
+  /// that he already stands below, or that is armed for a dead enemy, never fires.
   virtual void insertYEvent(Name enemyName, int y) = 0;
   /// Arms one `onHpEvent`, for when the enemy's health has fallen to `hp` percent. The enemy survives that blow.
   virtual void insertHpEvent(Name enemyName, int hp) = 0;

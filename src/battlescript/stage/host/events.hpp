@@ -79,7 +79,8 @@ inline constexpr Event<Pve, int> loudRoundRes{9, "loudRoundRes"};
 inline constexpr Event<Pve, int> onRoundStart{10, "onRoundStart"};
 /// (round, batch) A batch of soldiers starts. Both count from 1.
 inline constexpr Event<Pve, int, int> onRoundBatchStart{11, "onRoundBatchStart"};
-/// (towerId, count) A tower's anger is full, for the `count`th time in the stage.
+/// (towerId, count) A tower's anger is full: the game's own id of it, for `runClickSkillGuid`, and the stage's count of
+/// full angers, every tower's together, from 1.
 inline constexpr Event<Pve, int, int> onTowerMaxAnger{12, "onTowerMaxAnger"};
 /// A timeline of the cut-scene layout has ended.
 inline constexpr Event<Pve> AnimationEnd{13, "AnimationEnd"};

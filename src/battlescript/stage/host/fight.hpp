@@ -37,7 +37,8 @@ class FightOps : public Interface {
   virtual void setGameSpeed(double factor) = 0;
   /// Switches the battle's automatic play on or off.
   virtual void setAutoFight(bool enabled) = 0;
-  /// Freezes the battle until `resumeAllChildrenSchedule`. Stories and guides go on.
+  /// Freezes the field until `resumeAllChildrenSchedule`: walks, towers and waves. Stories, guides and the scripts'
+  /// timers go on.
   virtual void pauseAllChildrenSchedule() = 0;
   /// Lets a frozen battle run on.
   virtual void resumeAllChildrenSchedule() = 0;

@@ -25,7 +25,8 @@ class LayoutOps : public Interface {
   /// Takes a node of the map into a node of the layout, to move with it.
   virtual void MoveSpineToCsbBg(Name nodeName, Name layoutNodeName) = 0;
 
-  /// Creates an invulnerable scripted enemy inside a node of the layout, at that node's (x, y). It is usable at once.
+  /// Creates an invulnerable scripted enemy inside a node of the layout, at (x, y) in that node's coordinates. It is
+  /// usable at once, and moves with the layout when a timeline moves the view.
   virtual void AddEnemyOnCsbBg(int npcId, Name enemyName, double x, double y, Name layoutNodeName) = 0;
   /// An enemy on the layout walks by (dx, dy) within `seconds`, and then stands.
   virtual void EnemyWalkBy(Name enemyName, double seconds, double dx, double dy, Name layoutNodeName) = 0;

@@ -1,0 +1,249 @@
+#include "headless/needs/stage_needs.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <list>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <utility>
+
+#include "battlescript/catalogue.hpp"
+#include "battlescript/headless/agenda.hpp"
+#include "battlescript/headless/data/duel_data.hpp"
+#include "battlescript/headless/duel/duel.hpp"
+
+namespace battlescript::test {
+namespace {
+
+using headless::PlayOptions;
+using headless::StagePlan;
+
+// Three times the longest play.
+constexpr BattleTime kPatience = fromSeconds(1800);
+
+constexpr PlayOptions kFirstPlay{};
+constexpr PlayOptions kReplay{.replay = true};
+constexpr PlayOptions kLoss{.lose = true};
+
+constexpr Name kIntroduction = R"(# What each stage needs of the game's data
+
+A stage reaches its end only if the game's data lets it: its waves, and where its enemies go and when they fall. This
+table says, for each stage of the library, what must come for it to end, and what the game must leave alone. It is
+made by playing each stage on the headless battle as games with other data would, and a test holds it against the
+scripts as they stand; `battlescript_stage_needs`, built with the tests, writes it afresh.
+
+- **batches**: the batch starts that the stage must hear, as (round, batch), each counted from 1. The stage can reach
+  its end with the game's waves if and only if each round listed exists and has at least that many batches, given that
+  the rest of what it waits for comes. Found by cutting each round short, batch by batch. A dash: no batch matters,
+  not even one.
+- **also waits for**: the other events that must come, beyond the replies that every script is owed: the second lives
+  without which the stage never closes, found by withholding them, and the events with which a stage that ends itself
+  closes.
+- **keep out of reach**: the enemies, by the names that the script gives them, that the script parks open to harm
+  where no tower reaches, above the map or on the layout, and that the game must neither strike nor move there: struck,
+  they cost the stage its end or a step.
+- **longest**: the longest of the stage's three plays on the headless battle (a first play, a replay and a loss), in
+  battle seconds. The game's own waves and enemies make its plays shorter or longer.
+
+)";
+
+// What no play can show: a stage that closes itself once its own events have come.
+struct OwnEnd {
+  Name stageId;
+  Name waitsFor;
+};
+
+constexpr OwnEnd kOwnEnds[] = {
+    {"2f77dcc0", "`EnemyAllDie` of its soldiers; `PvpEnd` after its duel"},
+};
+
+// Writes nothing, and notes which of the stage's handlers run and when it closes.
+class CourseTrace final : public headless::Trace {
+ public:
+  explicit CourseTrace(Name stageId) : Trace(nowhere_), stageId_(stageId) {}
+
+  void delivering(const Delivery& delivery) override {
+    if (delivery.script == stageId_ && delivery.handled) {
+      handlers.insert(std::string(delivery.table) + '.' + std::string(delivery.handler));
+    }
+    Trace::delivering(delivery);
+  }
+
+  void closed(BattleTime time, Name script) override {
+    if (script == stageId_) closedAt = time;
+    Trace::closed(time, script);
+  }
+
+  std::set<std::string> handlers;
+  std::optional<BattleTime> closedAt;
+
+ private:
+  std::ostream nowhere_{nullptr};
+  Name stageId_;
+};
+
+}  // namespace
+
+Course follow(const stage::StageSource& stage, const StagePlan& plan, PlayOptions options, const Meddler& meddle) {
+  CourseTrace trace(stage.id());
+  headless::Agenda agenda;
+  std::list<headless::Duel> duels;
+  headless::Battle battle(agenda, trace, stage, plan, options, [&](std::function<void()> whenOver) {
+    duels.emplace_back(agenda, trace, headless::prologueDuelPlan(), options, std::move(whenOver));
+  });
+  if (meddle) {
+    agenda.every(headless::kTick, [&] {
+      meddle(battle, agenda.now());
+      return !battle.closed();
+    });
+  }
+  agenda.runUntil(kPatience, [&battle] { return battle.closed(); });
+  return {.closedAt = trace.closedAt, .handlers = std::move(trace.handlers)};
+}
+
+namespace {
+
+// The stage has to end both on a first play and on a replay, which may take another way.
+bool closes(const stage::StageSource& stage, const StagePlan& plan) {
+  return follow(stage, plan, kFirstPlay).closedAt && follow(stage, plan, kReplay).closedAt;
+}
+
+StagePlan withBatches(StagePlan plan, int round, int batches) {
+  plan.batchesOfRound.at(static_cast<std::size_t>(round - 1)) = batches;
+  return plan;
+}
+
+// The waves that the stage must hear: each round on its own is cut short, batch by batch, while the others keep theirs.
+std::vector<std::pair<int, int>> batchesNeeded(const stage::StageSource& stage, StagePlan plan) {
+  if (plan.rounds > 1) {
+    StagePlan oneRoundFewer = plan;
+    --oneRoundFewer.rounds;
+    if (closes(stage, oneRoundFewer)) plan = oneRoundFewer;
+  }
+  std::vector<std::pair<int, int>> needed;
+  for (int round = 1; round <= plan.rounds; ++round) {
+    int batches = plan.batchesIn(round);
+    while (batches > 0 && closes(stage, withBatches(plan, round, batches - 1))) --batches;
+    if (batches > 0 || round > 1) needed.emplace_back(round, batches);
+  }
+  return needed;
+}
+
+// Whether a play that a game changed lost the end, or a step that the full play reached.
+bool cutShort(const Course& full, const Course& changed) {
+  return !changed.closedAt || !std::ranges::includes(changed.handlers, full.handlers);
+}
+
+std::string listed(const std::set<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : "; ") + name;
+  return text;
+}
+
+// A game that strikes what the script has put away where no tower reaches: a living enemy that can be hurt, out of
+// sight above the map or on the layout, standing still.
+std::string keptOutOfReach(const stage::StageSource& stage, const StagePlan& plan) {
+  std::set<std::string> cutBy;
+  for (const PlayOptions options : {kFirstPlay, kReplay}) {
+    std::set<std::string> struck;
+    const Course struckPlay = follow(stage, plan, options, [&struck](headless::Battle& battle, BattleTime now) {
+      for (headless::Enemy& enemy : battle.field.all()) {
+        const Point here = enemy.place.at(now);
+        const bool parked = !enemy.walking() && here == enemy.place.at(later(now, fromSeconds(1)));
+        if (enemy.alive() && !enemy.invulnerable && !enemy.name.empty() && !enemy.exposedAt(now) && parked) {
+          struck.insert(fmt::format("`{}`, parked at ({}, {})", enemy.name, here.x, here.y));
+          battle.field.kill(enemy);
+        }
+      }
+    });
+    if (cutShort(follow(stage, plan, options), struckPlay)) cutBy.merge(struck);
+  }
+  return listed(cutBy);
+}
+
+// A second life that the game's data must give, or the stage never closes.
+std::string secondLivesNeeded(const stage::StageSource& stage, const StagePlan& plan) {
+  std::set<std::string> needed;
+  for (const PlayOptions options : {kFirstPlay, kReplay}) {
+    std::set<std::string> withheld;
+    const Course mortal = follow(stage, plan, options, [&withheld](headless::Battle& battle, BattleTime /*now*/) {
+      for (headless::Enemy& enemy : battle.field.all()) {
+        if (enemy.type.revivesAfter.has_value()) withheld.insert(fmt::format("the second life of `{}`", enemy.name));
+        enemy.type.revivesAfter.reset();
+      }
+    });
+    if (!mortal.closedAt) needed.merge(withheld);
+  }
+  return listed(needed);
+}
+
+}  // namespace
+
+StageNeeds measureNeeds(Name stageId) {
+  const CatalogueEntry& entry = *findScript(stageId);
+  const stage::StageSource& stage = *findStage(stageId);
+  const StagePlan plan = headless::planOf(stageId);
+  StageNeeds needs{.id = entry.id, .family = entry.family};
+  for (const PlayOptions options : {kFirstPlay, kReplay, kLoss}) {
+    const std::optional<BattleTime> end = follow(stage, plan, options).closedAt;
+    needs.longestSeconds = std::max(needs.longestSeconds, end ? toSeconds(*end) : 0.0);
+  }
+  needs.batches = batchesNeeded(stage, plan);
+  needs.alsoWaitsFor = secondLivesNeeded(stage, plan);
+  if (const auto* own = std::ranges::find(kOwnEnds, stageId, &OwnEnd::stageId); own != std::end(kOwnEnds)) {
+    needs.alsoWaitsFor = own->waitsFor;
+  }
+  needs.keepOutOfReach = keptOutOfReach(stage, plan);
+  return needs;
+}
+
+std::vector<StageNeeds> measureAllNeeds() {
+  std::vector<StageNeeds> stages;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind == ScriptKind::Stage) stages.push_back(measureNeeds(entry.id));
+  }
+  return stages;
+}
+
+std::vector<Name> stagesCutShortBy(double enduranceShare) {
+  std::vector<Name> cut;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    const stage::StageSource& stage = *findStage(entry.id);
+    const StagePlan plan = headless::planOf(entry.id);
+    const bool isCut = std::ranges::any_of(std::array{kFirstPlay, kReplay}, [&](PlayOptions options) {
+      std::set<std::string> weakened;
+      const Course sooner = follow(stage, plan, options, [&](headless::Battle& battle, BattleTime /*now*/) {
+        for (headless::Enemy& enemy : battle.field.all()) {
+          const bool named = !enemy.name.empty() && !enemy.type.isSoldier();
+          if (named && weakened.insert(enemy.name).second) enemy.type.endurance *= enduranceShare;
+        }
+      });
+      return cutShort(follow(stage, plan, options), sooner);
+    });
+    if (isCut) cut.push_back(entry.id);
+  }
+  return cut;
+}
+
+std::string needsDocument(const std::vector<StageNeeds>& stages) {
+  std::string text(kIntroduction);
+  text += "| stage | family | batches | also waits for | keep out of reach | longest |\n";
+  text += "|---|---|---|---|---|---|\n";
+  const auto orDash = [](Name words) { return words.empty() ? std::string("—") : std::string(words); };
+  for (const StageNeeds& needs : stages) {
+    std::string batches;
+    for (const auto& [round, batch] : needs.batches) {
+      batches += fmt::format("{}({}, {})", batches.empty() ? "" : " ", round, batch);
+    }
+    text += fmt::format("| {} | {} | {} | {} | {} | {:.1f} s |\n", needs.id, needs.family, orDash(batches),
+                        orDash(needs.alsoWaitsFor), orDash(needs.keepOutOfReach), needs.longestSeconds);
+  }
+  return text;
+}
+
+}  // namespace battlescript::test
