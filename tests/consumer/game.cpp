@@ -37,10 +37,10 @@ constexpr Name kTacticDuel[] = {kOpeningCharge, "05d5583b"};
 constexpr Name kHookDuel[] = {kOpeningCharge, "1b58e250"};
 constexpr double kDuelPatienceSeconds = 600;
 
-// The game's own data for its stages. Its designers give each round at least four batches, and as many as the
-// guide's table says that the stage needs of it; every third stage plays a second round. A stage's enemies are of
-// one of three kinds, and two maps have barricades.
-constexpr int kLeastBatches = 4;
+// The game's own data for its stages. Its designers give each round three to six batches, and at least as many as
+// the guide's table says that the stage needs of it; every third stage plays a second round. A stage's enemies are
+// of one of three kinds, and two maps have barricades.
+constexpr int kBatchesOfRounds[] = {3, 5, 4, 6};
 constexpr std::size_t kSecondRoundEvery = 3;
 
 struct EnemyKind {
@@ -73,7 +73,9 @@ game::StageData dataFor(const game::StageNeeds& needs, std::size_t index, bool s
   data.scriptEndsFight = needs.stage == kPrologue;
   int rounds = index % kSecondRoundEvery == 0 ? 2 : 1;
   for (const game::BatchStart& start : needs.batches) rounds = std::max(rounds, start.round);
-  data.batches.assign(static_cast<std::size_t>(rounds), kLeastBatches);
+  for (int round = 0; round < rounds; ++round) {
+    data.batches.push_back(kBatchesOfRounds[(index + static_cast<std::size_t>(round)) % std::size(kBatchesOfRounds)]);
+  }
   for (const game::BatchStart& start : needs.batches) {
     int& batches = data.batches[static_cast<std::size_t>(start.round) - 1];
     batches = std::max(batches, start.batch);
@@ -132,6 +134,13 @@ Outcome playStage(const game::StageNeeds& needs, const game::StageData& data, in
   return outcome;
 }
 
+// Plays a stage of the table with its needs met.
+Outcome playStage(std::span<const game::StageNeeds> table, Name id, int framesPerSecond) {
+  const auto row = std::ranges::find(table, id, &game::StageNeeds::stage);
+  const auto index = static_cast<std::size_t>(row - table.begin());
+  return playStage(*row, dataFor(*row, index, false), framesPerSecond);
+}
+
 Outcome playDuel(std::span<const Name> flowScripts, int framesPerSecond, Name skill = "5cf83b96") {
   game::DuelScene scene(flowScripts, {{10001, 10002, 10003}, {20011, 20012, 20013}}, skill);
   scene.open();
@@ -176,7 +185,8 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
   std::size_t needy = 0;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const game::StageNeeds& needs = table[i];
-    const bool shortOfNeeds = lastNeeded(needs) && needy++ % kShortEvery == kShortEvery - 1;
+    bool shortOfNeeds = false;
+    if (lastNeeded(needs)) shortOfNeeds = ++needy % kShortEvery == 0;
     const game::StageData data = dataFor(needs, i, shortOfNeeds);
     const bool expected = canEnd(needs, data);
     const Outcome outcome = playStage(needs, data, 60);
@@ -207,13 +217,8 @@ int main() {
 
   bool good = true;
   for (const int framesPerSecond : {60, 30}) {
-    for (std::size_t i = 0; i < table->size(); ++i) {
-      const game::StageNeeds& needs = (*table)[i];
-      if (needs.stage != kChapterBoss && needs.stage != kPrologue) continue;
-      const Outcome outcome = playStage(needs, dataFor(needs, i, false), framesPerSecond);
-      good &= report(needs.stage == kPrologue ? "prologue 2f77dcc0" : "chapter boss ba0d7367", framesPerSecond, outcome,
-                     needs.stage == kPrologue);
-    }
+    good &= report("chapter boss ba0d7367", framesPerSecond, playStage(*table, kChapterBoss, framesPerSecond), false);
+    good &= report("prologue 2f77dcc0", framesPerSecond, playStage(*table, kPrologue, framesPerSecond), true);
     good &= report("tactic duel 05d5583b", framesPerSecond, playDuel(kTacticDuel, framesPerSecond), true);
   }
 

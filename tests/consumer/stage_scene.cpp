@@ -28,10 +28,11 @@ constexpr double kBatchInterval = 14;
 constexpr double kLastSoldiersSeconds = 5;  // from the last batch's start until its soldiers have fallen or arrived
 constexpr double kRoundBreakSeconds = 4;    // from a round's end, at least, until the next starts
 
-// The barricades of the maps that have them: three phases, one after the other, from the first round's start.
-constexpr double kFirstBarricadeSeconds = 4;
-constexpr double kBarricadeSeconds = 24;
-constexpr double kBarricadeInterval = 27;
+// The barricades of the maps that have them: three phases, each of which opens just after a batch of the first round
+// starts, and closes before the next.
+constexpr int kBarricadePhases = 3;
+constexpr double kBarricadeDelay = 1;
+constexpr double kBarricadeSeconds = 11;
 
 // The towers on these slots fill their anger in turn, one every so many seconds while the field runs.
 constexpr int kAngryTowers[] = {1, 2, 3, 4};
@@ -131,7 +132,6 @@ void StageScene::begin() {
   nextAnger_ = now_ + fromSeconds(kAngerSeconds);
   if (data_.scriptEndsFight) return;  // no waves
   startRound(1);
-  if (data_.barricades) raiseBarricades();
 }
 
 void StageScene::startRound(int round) {
@@ -140,7 +140,9 @@ void StageScene::startRound(int round) {
   const int batches = data_.batchesOf(round);
   for (int batch = 1; batch <= batches; ++batch) {
     const double seconds = kFirstBatchSeconds + (batch - 1) * kBatchInterval;
-    later_.at(now_ + fromSeconds(seconds), [this, round, batch] { send(stage::onRoundBatchStart, round, batch); });
+    const BattleTime starts = now_ + fromSeconds(seconds);
+    later_.at(starts, [this, round, batch] { send(stage::onRoundBatchStart, round, batch); });
+    if (data_.barricades && round == 1 && batch <= kBarricadePhases) raiseBarricade(batch - 1, starts);
   }
   roundEnd_ = now_ + fromSeconds(kFirstBatchSeconds + (batches - 1) * kBatchInterval + kLastSoldiersSeconds);
 }
@@ -157,12 +159,10 @@ void StageScene::runTheWaves() {
   }
 }
 
-void StageScene::raiseBarricades() {
-  for (int phase = 0; phase <= 2; ++phase) {
-    const BattleTime opens = now_ + fromSeconds(kFirstBarricadeSeconds + phase * kBarricadeInterval);
-    later_.at(opens, [this, phase] { send(stage::MasetArrived, phase); });
-    later_.at(opens + fromSeconds(kBarricadeSeconds), [this, phase] { send(stage::PhaseEnd, phase); });
-  }
+void StageScene::raiseBarricade(int phase, BattleTime batchStarts) {
+  const BattleTime opens = batchStarts + fromSeconds(kBarricadeDelay);
+  later_.at(opens, [this, phase] { send(stage::MasetArrived, phase); });
+  later_.at(opens + fromSeconds(kBarricadeSeconds), [this, phase] { send(stage::PhaseEnd, phase); });
 }
 
 // Enemies are never taken out of the map of enemies, so that the names that the events carry last.

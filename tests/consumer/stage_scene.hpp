@@ -320,7 +320,7 @@ class StageScene final : public stage::Pve {
   void begin();
   void startRound(int round);
   void runTheWaves();
-  void raiseBarricades();
+  void raiseBarricade(int phase, BattleTime batchStarts);
   void runTheFight(BattleTime step);
   void reportMarks(const std::string& name);
   void judge();
