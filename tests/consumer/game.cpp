@@ -151,12 +151,19 @@ Outcome playDuel(std::span<const Name> flowScripts, int framesPerSecond, Name sk
   return outcome;
 }
 
+// A cast counts only once its cinematic has heard every frame event that it waits for.
+bool endedWell(const Outcome& outcome, bool castsAreDue) {
+  return outcome.closed && (!castsAreDue || outcome.casts > 0);
+}
+
 bool report(Name what, int framesPerSecond, const Outcome& outcome, bool castsAreDue) {
-  const bool good = outcome.closed && (!castsAreDue || outcome.casts > 0);
+  const char* verdict = !outcome.closed                   ? "NOT CLOSED"
+                        : endedWell(outcome, castsAreDue) ? "closed"
+                                                          : "closed WITHOUT A CAST";
   std::printf("%-26.*s at %d fps: %s after %.3f s, %d events sent, %d duel(s), %d cast(s)\n",
-              static_cast<int>(what.size()), what.data(), framesPerSecond, good ? "closed" : "NOT CLOSED",
-              outcome.seconds, outcome.events, outcome.duels, outcome.casts);
-  return good;
+              static_cast<int>(what.size()), what.data(), framesPerSecond, verdict, outcome.seconds, outcome.events,
+              outcome.duels, outcome.casts);
+  return endedWell(outcome, castsAreDue);
 }
 
 // The table has a row for each stage of the library, in the library's order.
@@ -228,17 +235,17 @@ int main() {
   for (const CatalogueEntry& script : allScripts()) {
     const Name alone[] = {script.id};
     const Name besideTheCharge[] = {kOpeningCharge, script.id};
+    const bool skill = script.kind == ScriptKind::Skill;
     Outcome outcome{};
     if (script.kind == ScriptKind::Duel) {
       outcome = playDuel(script.id == kOpeningCharge ? std::span<const Name>(alone) : besideTheCharge, 60);
-    } else if (script.kind == ScriptKind::Skill) {
+    } else if (skill) {
       outcome = playDuel(kHookDuel, 60, script.id);
-      outcome.closed = outcome.closed && outcome.casts > 0;
     } else {
       continue;
     }
     ++plays;
-    if (!outcome.closed) good &= report(script.id, 60, outcome, false);
+    if (!endedWell(outcome, skill)) good &= report(script.id, 60, outcome, skill);
   }
   std::printf("%d duel flows and skills of the library played at 60 fps\n", plays);
   return good ? 0 : 1;

@@ -49,8 +49,6 @@ class StageScene final : public stage::Pve {
   void update(double realSeconds);
 
   [[nodiscard]] bool closed() const { return closed_; }
-  /// Whether every round of the waves has started.
-  [[nodiscard]] bool lastRoundStarted() const { return round_ == data_.rounds(); }
   [[nodiscard]] double seconds() const { return toSeconds(now_); }
   [[nodiscard]] int duels() const { return duels_; }
   [[nodiscard]] int casts() const { return casts_; }
@@ -319,6 +317,7 @@ class StageScene final : public stage::Pve {
   void construct();
   void begin();
   void startRound(int round);
+  [[nodiscard]] bool lastRoundStarted() const { return round_ == data_.rounds(); }
   void runTheWaves();
   void raiseBarricade(int phase, BattleTime batchStarts);
   void runTheFight(BattleTime step);
