@@ -53,7 +53,8 @@ constexpr EnemyKind kEnemyKinds[] = {{20, 5, 40}, {30, 7, 30}, {14, 4, 55}};
 constexpr Name kBarricadeMaps[] = {"f2b46b0c", "3a26809a"};
 
 // So that the table is tried both ways, every second stage that needs a batch is given one batch less than the last
-// that it needs, or, if that lies in a later round, one round less.
+// that it needs, in every round, for a stage's batch steps come again with each round; or, if that batch lies in a
+// later round, one round less.
 constexpr std::size_t kShortEvery = 2;
 
 // A stage that cannot end is given up after twice its longest play on the headless battle, and two minutes more.
@@ -84,7 +85,7 @@ game::StageData dataFor(const game::StageNeeds& needs, std::size_t index, bool s
     if (last->round > 1) {
       data.batches.resize(static_cast<std::size_t>(last->round) - 1);
     } else {
-      data.batches[0] = last->batch - 1;
+      for (int& batches : data.batches) batches = std::min(batches, last->batch - 1);
     }
   }
   const EnemyKind& kind = kEnemyKinds[index % std::size(kEnemyKinds)];

@@ -99,8 +99,6 @@ std::optional<double> secondsOf(std::string_view cell) {
   return seconds;
 }
 
-std::string textOf(std::string_view cell) { return cell == kNone ? std::string() : std::string(cell); }
-
 }  // namespace
 
 std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, std::string& whyNot) {
@@ -139,7 +137,6 @@ std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, s
     rows.push_back({.stage = std::string((*cells)[0]),
                     .family = std::string((*cells)[1]),
                     .batches = std::move(*batches),
-                    .alsoWaitsFor = textOf((*cells)[3]),
                     .keepOutOfReach = std::move(*keptOut),
                     .longestSeconds = *longest});
   }

@@ -22,12 +22,12 @@ struct KeptOutOfReach {
   std::optional<battlescript::Point> parkedAt;
 };
 
-/// A row of the guide's table of what each stage needs of the game's data.
+/// A row of the guide's table of what each stage needs of the game's data. The other events that it waits for are
+/// told in words, for the game's engineers.
 struct StageNeeds {
   std::string stage;
   std::string family;
   std::vector<BatchStart> batches;
-  std::string alsoWaitsFor;
   std::vector<KeptOutOfReach> keepOutOfReach;
   double longestSeconds = 0;
 };

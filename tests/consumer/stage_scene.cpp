@@ -131,7 +131,11 @@ void StageScene::begin() {
   nextCardPlay_ = now_ + fromSeconds(kCardSeconds);
   nextAnger_ = now_ + fromSeconds(kAngerSeconds);
   if (data_.scriptEndsFight) return;  // no waves
-  startRound(1);
+  if (data_.rounds() == 0) {
+    roundEnd_ = now_;
+  } else {
+    startRound(1);
+  }
 }
 
 void StageScene::startRound(int round) {

@@ -21,8 +21,8 @@ using namespace battlescript;
 /// What the game's own data says of a stage: its waves, how long its enemies stand up to the towers and how fast
 /// they walk, and what its map holds.
 struct StageData {
-  std::vector<int> batches{5};  // for each round, its number of batches
-  double bossEndurance = 20;    // the towers wear an enemy down in this many seconds once they can reach and hurt it
+  std::vector<int> batches;   // for each round, its number of batches
+  double bossEndurance = 20;  // the towers wear an enemy down in this many seconds once they can reach and hurt it
   double soldierEndurance = 5;
   double walkSpeed = 40;  // down the map, in units a second
   bool barricades = false;
