@@ -173,16 +173,16 @@ bool tableFitsTheLibrary(std::span<const game::StageNeeds> table) {
   for (const CatalogueEntry& script : allScripts()) {
     if (script.kind == ScriptKind::Stage) stages.push_back(&script);
   }
-  bool fits = table.size() == stages.size();
-  if (!fits) std::printf("the guide's table has %zu stages, the library %zu\n", table.size(), stages.size());
   for (std::size_t i = 0; i < table.size() && i < stages.size(); ++i) {
     if (table[i].stage == stages[i]->id && table[i].family == stages[i]->family) continue;
     std::printf("row %zu of the guide's table is %s of %s, where the library has %.*s of %.*s\n", i + 1,
                 table[i].stage.c_str(), table[i].family.c_str(), static_cast<int>(stages[i]->id.size()),
                 stages[i]->id.data(), static_cast<int>(stages[i]->family.size()), stages[i]->family.data());
-    fits = false;
+    return false;
   }
-  return fits;
+  if (table.size() == stages.size()) return true;
+  std::printf("the guide's table has %zu stages, the library %zu\n", table.size(), stages.size());
+  return false;
 }
 
 // Plays every stage with the game's data, and holds what happens against the table.
