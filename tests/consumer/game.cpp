@@ -37,10 +37,10 @@ constexpr Name kTacticDuel[] = {kOpeningCharge, "05d5583b"};
 constexpr Name kHookDuel[] = {kOpeningCharge, "1b58e250"};
 constexpr double kDuelPatienceSeconds = 600;
 
-// The game's own data for its stages. Its designers give each round three to six batches, and at least as many as
+// The game's own data for its stages. Its designers give each round one to six batches, and at least as many as
 // the guide's table says that the stage needs of it; every third stage plays a second round. A stage's enemies are
 // of one of three kinds, and two maps have barricades.
-constexpr int kBatchesOfRounds[] = {3, 5, 4, 6};
+constexpr int kBatchesOfRounds[] = {3, 5, 4, 1, 6};
 constexpr std::size_t kSecondRoundEvery = 3;
 
 struct EnemyKind {
@@ -73,6 +73,7 @@ game::StageData dataFor(const game::StageNeeds& needs, std::size_t index, bool s
   game::StageData data;
   data.scriptEndsFight = needs.stage == kPrologue;
   int rounds = index % kSecondRoundEvery == 0 ? 2 : 1;
+  if (data.scriptEndsFight) rounds = 0;  // the prologue has no waves
   for (const game::BatchStart& start : needs.batches) rounds = std::max(rounds, start.round);
   for (int round = 0; round < rounds; ++round) {
     data.batches.push_back(kBatchesOfRounds[(index + static_cast<std::size_t>(round)) % std::size(kBatchesOfRounds)]);
@@ -190,12 +191,16 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
   bool good = true;
   int closed = 0;
   int cannot = 0;
+  int secondRounds = 0;
+  int shortOnes = 0;
   std::size_t needy = 0;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const game::StageNeeds& needs = table[i];
     bool shortOfNeeds = false;
     if (lastNeeded(needs)) shortOfNeeds = ++needy % kShortEvery == 0;
     const game::StageData data = dataFor(needs, i, shortOfNeeds);
+    secondRounds += data.rounds() > 1 ? 1 : 0;
+    shortOnes += shortOfNeeds ? 1 : 0;
     const bool expected = canEnd(needs, data);
     const Outcome outcome = playStage(needs, data, 60);
     const bool agrees = outcome.closed == expected;
@@ -208,7 +213,10 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
                 : expected ? ", though the guide says it can end"
                            : ", though the guide says it cannot");
   }
-  std::printf("%d stages closed and %d could not, with the game's own waves\n", closed, cannot);
+  std::printf(
+      "%d stages closed and %d could not, with the game's own waves: %d in two rounds, %d short of a batch that "
+      "they need\n",
+      closed, cannot, secondRounds, shortOnes);
   return good;
 }
 
