@@ -60,7 +60,7 @@ constexpr std::size_t kShortEvery = 2;
 // A stage that cannot end is given up after twice its longest play on the headless battle, and two minutes more.
 double patienceFor(const game::StageNeeds& needs) { return 2 * needs.longestSeconds + 120; }
 
-// The last batch start that the stage needs, if it can be cut short: by one round, or by one batch of its only round.
+// The last batch start that the stage needs, if the stage can be cut short of it: by a round, or by a batch.
 std::optional<game::BatchStart> lastNeeded(const game::StageNeeds& needs) {
   if (needs.batches.empty()) return std::nullopt;
   const game::BatchStart last = std::ranges::max(
@@ -105,9 +105,11 @@ bool canEnd(const game::StageNeeds& needs, const game::StageData& data) {
 }
 
 std::string wavesOf(const game::StageData& data) {
+  if (data.rounds() == 0) return "no waves";
   std::string words;
   for (const int batches : data.batches) words += (words.empty() ? "" : " + ") + std::to_string(batches);
-  return words + (data.batches.size() == 1 ? " batches" : " batches in two rounds");
+  words += data.rounds() == 1 && data.batches[0] == 1 ? " batch" : " batches";
+  return data.rounds() == 1 ? words : words + " in " + std::to_string(data.rounds()) + " rounds";
 }
 
 struct Outcome {

@@ -1,6 +1,7 @@
 #include "stage_needs.hpp"
 
 #include <charconv>
+#include <cstddef>
 #include <fstream>
 #include <string_view>
 #include <system_error>
@@ -120,7 +121,10 @@ std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, s
   };
   bool found = false;
   while (!found && next()) found = line == kHeader;
-  if (!found) return fail("has no table of stages");
+  if (!found) {
+    whyNot = path + ": has no table of stages";
+    return std::nullopt;
+  }
   if (!next() || line != kSeparator) return fail("the table's header stands without its separator");
 
   std::vector<StageNeeds> rows;
