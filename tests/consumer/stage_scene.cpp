@@ -95,8 +95,11 @@ void StageScene::update(double realSeconds) {
       if (!replyIsDue() && !script_.hasPendingTimers()) begin();
       break;
     case Course::Fighting:
+      if (frozen_) break;
+      field_ += step;
+      onTheField_.doDue(field_);
       runTheWaves();
-      if (!frozen_) runTheFight(step);
+      runTheFight(step);
       break;
     case Course::Over: break;
   }
@@ -128,11 +131,11 @@ void StageScene::begin() {
   course_ = Course::Fighting;
   script_.enter(stage::State_Begin);
   cards_.dealHand();
-  nextCardPlay_ = now_ + fromSeconds(kCardSeconds);
-  nextAnger_ = now_ + fromSeconds(kAngerSeconds);
+  nextCardPlay_ = field_ + fromSeconds(kCardSeconds);
+  nextAnger_ = field_ + fromSeconds(kAngerSeconds);
   if (data_.scriptEndsFight) return;  // no waves
   if (data_.rounds() == 0) {
-    roundEnd_ = now_;
+    roundEnd_ = field_;
   } else {
     startRound(1);
   }
@@ -140,24 +143,24 @@ void StageScene::begin() {
 
 void StageScene::startRound(int round) {
   round_ = round;
-  later_.at(now_, [this, round] { send(stage::onRoundStart, round); });
+  onTheField_.at(field_, [this, round] { send(stage::onRoundStart, round); });
   const int batches = data_.batchesOf(round);
   for (int batch = 1; batch <= batches; ++batch) {
     const double seconds = kFirstBatchSeconds + (batch - 1) * kBatchInterval;
-    const BattleTime starts = now_ + fromSeconds(seconds);
-    later_.at(starts, [this, round, batch] { send(stage::onRoundBatchStart, round, batch); });
+    const BattleTime starts = field_ + fromSeconds(seconds);
+    onTheField_.at(starts, [this, round, batch] { send(stage::onRoundBatchStart, round, batch); });
     if (data_.barricades && round == 1 && batch <= kBarricadePhases) raiseBarricade(batch - 1, starts);
   }
-  roundEnd_ = now_ + fromSeconds(kFirstBatchSeconds + (batches - 1) * kBatchInterval + kLastSoldiersSeconds);
+  roundEnd_ = field_ + fromSeconds(kFirstBatchSeconds + (batches - 1) * kBatchInterval + kLastSoldiersSeconds);
 }
 
 // When a round is over the next one's resources load, and it starts once they have.
 void StageScene::runTheWaves() {
-  if (data_.scriptEndsFight || lastRoundStarted() || now_ < roundEnd_) return;
+  if (data_.scriptEndsFight || lastRoundStarted() || field_ < roundEnd_) return;
   if (nextRoundAt_ == kNever) {
-    nextRoundAt_ = now_ + fromSeconds(kRoundBreakSeconds);
+    nextRoundAt_ = field_ + fromSeconds(kRoundBreakSeconds);
     send(stage::State_Common, stage::loudRoundRes, round_ + 1);
-  } else if (now_ >= nextRoundAt_ && loading_ == 0) {
+  } else if (field_ >= nextRoundAt_ && loading_ == 0) {
     nextRoundAt_ = kNever;
     startRound(round_ + 1);
   }
@@ -165,8 +168,8 @@ void StageScene::runTheWaves() {
 
 void StageScene::raiseBarricade(int phase, BattleTime batchStarts) {
   const BattleTime opens = batchStarts + fromSeconds(kBarricadeDelay);
-  later_.at(opens, [this, phase] { send(stage::MasetArrived, phase); });
-  later_.at(opens + fromSeconds(kBarricadeSeconds), [this, phase] { send(stage::PhaseEnd, phase); });
+  onTheField_.at(opens, [this, phase] { send(stage::MasetArrived, phase); });
+  onTheField_.at(opens + fromSeconds(kBarricadeSeconds), [this, phase] { send(stage::PhaseEnd, phase); });
 }
 
 // Enemies are never taken out of the map of enemies, so that the names that the events carry last.
@@ -181,16 +184,16 @@ void StageScene::runTheFight(BattleTime step) {
     }
     reportMarks(name);
   }
-  if (now_ >= nextAnger_) {
-    nextAnger_ = now_ + fromSeconds(kAngerSeconds);
+  if (field_ >= nextAnger_) {
+    nextAnger_ = field_ + fromSeconds(kAngerSeconds);
     const int tower = kAngryTowers[static_cast<std::size_t>(angers_) % std::size(kAngryTowers)];
     send(stage::onTowerMaxAnger, tower, ++angers_);
   }
-  if (now_ >= nextCardPlay_) {
-    nextCardPlay_ = now_ + fromSeconds(kCardSeconds);
+  if (field_ >= nextCardPlay_) {
+    nextCardPlay_ = field_ + fromSeconds(kCardSeconds);
     cards_.play();
   }
-  const bool wavesOver = data_.scriptEndsFight || (lastRoundStarted() && now_ >= roundEnd_);
+  const bool wavesOver = data_.scriptEndsFight || (lastRoundStarted() && field_ >= roundEnd_);
   const bool anyToFight = std::ranges::any_of(enemies_, [](const auto& entry) {
     const Enemy& enemy = entry.second;
     return (enemy.alive() && enemy.hurtable) || enemy.life == Enemy::Life::ComingBack;

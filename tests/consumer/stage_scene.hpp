@@ -352,6 +352,10 @@ class StageScene final : public stage::Pve {
   Course course_ = Course::Loading;
   bool closed_ = false;
   BattleTime constructionSince_{};
+  // The field's clock, which runs while the fight does and the field is not frozen, and what is due on it: the waves,
+  // the barricades, the towers' anger and the cards.
+  BattleTime field_{};
+  Later onTheField_;
   int round_ = 0;
   BattleTime roundEnd_ = kNever;     // when the soldiers of its last batch have fallen or arrived
   BattleTime nextRoundAt_ = kNever;  // once its resources have loaded
