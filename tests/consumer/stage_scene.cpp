@@ -391,13 +391,13 @@ void StageScene::place(Name name, Enemy& enemy, Point point) {
 }
 
 void StageScene::expose(Enemy& enemy) {
-  if (enemy.exposed() && enemy.hurtSince == kNever) enemy.hurtSince = now_;
+  if (enemy.exposed() && enemy.hurtSince == kNever) enemy.hurtSince = field_;
 }
 
 double StageScene::healthOf(const Enemy& enemy) const {
   if (enemy.hurtSince == kNever) return 1;
   const double endurance = enemy.soldier ? data_.soldierEndurance : data_.bossEndurance;
-  return 1 - toSeconds(now_ - enemy.hurtSince) / endurance;
+  return 1 - toSeconds(field_ - enemy.hurtSince) / endurance;
 }
 
 void StageScene::kill(Name name, Enemy& enemy) {

@@ -271,7 +271,7 @@ class StageScene final : public stage::Pve {
     bool held = false;
     bool secondLifeUsed = false;
     bool outOfReach = false;
-    BattleTime hurtSince = kNever;  // the towers wear it down from then on
+    BattleTime hurtSince = kNever;  // on the field's clock: the towers wear it down from then on
     BattleTime backAt = kNever;
     int actionTake = 0;
     bool reportsDeath = false;
