@@ -109,7 +109,7 @@ void StageScene::update(double realSeconds) {
 // starts the fight without him. A stage that starts its fight itself is never started.
 void StageScene::construct() {
   if (data_.scriptEndsFight || now_ < constructionSince_ + fromSeconds(kReadySeconds) || replyIsDue()) return;
-  if (!startLocked_ || !script_.hasPendingTimers()) onStartGame();
+  if (!startLocked() || !script_.hasPendingTimers()) onStartGame();
 }
 
 void StageScene::onStartGame() {
@@ -361,8 +361,14 @@ void StageScene::ShowGuideStepWithRect(double /*x*/, double /*y*/, double /*radi
 }
 void StageScene::ShowGuideStepWithOutPause(int stepId) { guided(stepId); }
 
+// The start button, and the start control around it.
 void StageScene::SetNodeTouchEnable(Name nodeName, bool enabled) {
-  if (nodeName == "btnStart") startLocked_ = !enabled;
+  if (nodeName == "btnStart") startDisabled_ = !enabled;
+}
+
+void StageScene::setNodeVisible(Name nodeName, bool visible) {
+  if (nodeName == "btnStart") startButtonHidden_ = !visible;
+  if (nodeName == "kaizhanNode") startControlHidden_ = !visible;
 }
 
 // Enemies

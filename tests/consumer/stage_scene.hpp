@@ -102,6 +102,9 @@ class StageScene final : public stage::Pve {
   void ShowGuideStepWithOutPause(int stepId) override;
 
   void SetNodeTouchEnable(Name nodeName, bool enabled) override;
+  void setNodeVisible(Name nodeName, bool visible) override;
+  void SetTouchEnable(bool enabled) override { screenTakesTouches_ = enabled; }
+  void HideUI() override { screenTakesTouches_ = false; }
 
   void AddIndestructibleEnemy(int npcId, Name enemyName, double x, double y,
                               std::optional<stage::LoadCallback> callbackEvent,
@@ -179,14 +182,11 @@ class StageScene final : public stage::Pve {
   void showSpineInfo(int /*spineId*/, Name /*title*/, bool /*flag*/) override {}
   void changeTowerGuide(int /*heroId*/, int /*towerSlot*/) override {}
 
-  void SetTouchEnable(bool /*enabled*/) override {}
-  void setNodeVisible(Name /*nodeName*/, bool /*visible*/) override {}
   void SetNodeZOrder(Name /*nodeName*/, int /*zOrder*/) override {}
   void SetSkillVisible(int /*skillSlot*/, bool /*visible*/) override {}
   void setChatButtonState(bool /*enabled*/) override {}
   void setCanShowTowerAttRange(bool /*enabled*/) override {}
   void HideMenu() override {}
-  void HideUI() override {}
 
   void AddEnemyPreview(int /*npcId*/, int /*count*/) override {}
   void setEnemyWalkSpeed(Name /*enemyName*/, double /*speedFactor*/) override {}
@@ -328,6 +328,9 @@ class StageScene final : public stage::Pve {
 
   /// Whether the script waits for a reply that is under way: a story, a guide, a load, a timeline, a duel.
   [[nodiscard]] bool replyIsDue() const;
+  [[nodiscard]] bool startLocked() const {
+    return startDisabled_ || startButtonHidden_ || startControlHidden_ || !screenTakesTouches_;
+  }
   void replyLater(double seconds, std::function<void()> reply);
   void guided(stage::Guide guide);
 
@@ -363,7 +366,11 @@ class StageScene final : public stage::Pve {
   int angers_ = 0;
   BattleTime nextCardPlay_ = kNever;
   bool frozen_ = false;
-  bool startLocked_ = false;
+  // The start button is locked while any of these holds.
+  bool startDisabled_ = false;
+  bool startButtonHidden_ = false;
+  bool startControlHidden_ = false;
+  bool screenTakesTouches_ = true;
   bool reportAllDead_ = false;
   bool treasureRevealed_ = false;
   int loading_ = 0;
