@@ -409,6 +409,7 @@ double StageScene::healthOf(const Enemy& enemy) const {
 void StageScene::kill(Name name, Enemy& enemy) {
   enemy.life = Enemy::Life::Dead;
   enemy.hurtSince = kNever;
+  ++enemy.actionTake;  // the action on show never ends
   if (hasSecondLife(enemy.npcId) && !std::exchange(enemy.secondLifeUsed, true)) {
     enemy.life = Enemy::Life::ComingBack;
     enemy.backAt = now_ + fromSeconds(kSecondLifeWait);
@@ -525,8 +526,10 @@ void StageScene::RegEventEnemyReborn(Name enemyName) {
   if (const auto found = enemies_.find(enemyName); found != enemies_.end()) found->second.reportsRebirth = true;
 }
 
+// A line that the enemy already stands below is never crossed.
 void StageScene::insertYEvent(Name enemyName, int y) {
-  if (Enemy* enemy = living(enemyName)) enemy->yLines.push_back(y);
+  Enemy* enemy = living(enemyName);
+  if (enemy != nullptr && enemy->point.y >= y) enemy->yLines.push_back(y);
 }
 
 void StageScene::insertHpEvent(Name enemyName, int hp) {
@@ -561,7 +564,8 @@ void StageScene::RebornEnemy(Name enemyName, int /*rebornValue*/, Name /*backgro
   if (found != enemies_.end() && found->second.life == Enemy::Life::ComingBack) found->second.backAt = now_;
 }
 
-// The callback comes when the action has played to its end, unless another has replaced it first.
+// The callback comes when the action has played to its end, unless the enemy has died or another action or animation
+// has replaced it first.
 void StageScene::PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount,
                                   std::optional<stage::ActionCallback> callbackEvent) {
   Enemy* enemy = living(enemyName);
@@ -573,6 +577,10 @@ void StageScene::PlayCustomAction(Name enemyName, Name animName, std::optional<i
               const Enemy* actor = living(name);
               if (actor != nullptr && actor->actionTake == take) send(event, Name(name), Name(action));
             });
+}
+
+void StageScene::EnemySetAnimation(Name enemyName, Name /*animName*/, bool /*loop*/) {
+  if (Enemy* enemy = living(enemyName)) ++enemy->actionTake;
 }
 
 // The card hand

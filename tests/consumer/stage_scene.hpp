@@ -139,6 +139,7 @@ class StageScene final : public stage::Pve {
   void RebornEnemy(Name enemyName, int rebornValue, Name backgroundPath) override;
   void PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount,
                         std::optional<stage::ActionCallback> callbackEvent) override;
+  void EnemySetAnimation(Name enemyName, Name animName, bool loop) override;
 
   Point getTowerPos(int towerSlot) override;
 
@@ -193,7 +194,6 @@ class StageScene final : public stage::Pve {
 
   void PlaySkillAction(Name /*enemyName*/) override {}
   void PlaySkillActionSpeedUp(Name /*enemyName*/) override {}
-  void EnemySetAnimation(Name /*enemyName*/, Name /*animName*/, bool /*loop*/) override {}
   void EnemyAddAnimation(Name /*enemyName*/, Name /*animName*/, bool /*loop*/) override {}
   void ResumeEnemyAvatar(Name /*enemyName*/) override {}
   void Shout(Name /*enemyName*/, Name /*text*/, double /*dx*/, double /*dy*/) override {}
