@@ -3,7 +3,9 @@
 #include <battlescript/catalogue.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace game {
@@ -165,17 +167,19 @@ bool DuelScene::isHaveHeroOnPlace(duel::Lane lane, bool mine) {
 // The game chooses killer and victim, starts the skill's cinematic afresh and enters `SkillStart`.
 void DuelScene::cast(const Hero& killer) {
   endCast();
-  ++casts_;
   const double x = killer.mine ? duel::kCentreX - 80 : duel::kCentreX + 80;
   cast_ = {.script = runtime_.start(*findDuelScript(ownHeroesSkill_)),
            .killerIsMine = killer.mine,
-           .killersPoint = {x, duel::rowOf(killer.lane)}};
+           .killersPoint = {x, duel::rowOf(killer.lane)},
+           .everyFrameEventSent = frameEventsOf(ownHeroesSkill_).empty()};
   cast_.script.enter(duel::SkillStart);
   fightEvent(killer.mine, duel::pvpFightEventType_HeroSkill);
 }
 
-// Closing the cinematic is the game's: it then lifts the pause, and would hide the mask and restore the layers.
+// Closing the cinematic is the game's: it then lifts the pause, and would hide the mask and restore the layers. The
+// cast counts if its cinematic has heard each frame event that its caster's animation owes it.
 void DuelScene::endCast() {
+  if (!cast_.script.closed() && cast_.everyFrameEventSent) ++casts_;
   cast_.paused = false;
   std::exchange(cast_, {}).script.close();
 }
@@ -186,16 +190,19 @@ void DuelScene::animate(bool withEvents, bool transformation) {
   const FlowScript cinematic = runtime_.caller();
   double at = kWindUpSeconds;
   if (withEvents) {
-    for (const Name event : frameEventsOf(cinematic.id())) {
-      later_.at(now_ + fromSeconds(at), [this, take, cinematic, event, transformation] {
-        if (take != animationTake_) return;
-        ++eventsSent_;
-        if (transformation) {
-          cinematic.fire(duel::transformSetAnimationWithEvent);
-        } else {
-          cinematic.fire(duel::killerSetAnimationWithEvent, event);
-        }
-      });
+    const std::span<const Name> events = frameEventsOf(cinematic.id());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      later_.at(now_ + fromSeconds(at),
+                [this, take, cinematic, event = events[i], last = i + 1 == events.size(), transformation] {
+                  if (take != animationTake_) return;
+                  ++eventsSent_;
+                  if (transformation) {
+                    cinematic.fire(duel::transformSetAnimationWithEvent);
+                  } else {
+                    cinematic.fire(duel::killerSetAnimationWithEvent, event);
+                  }
+                  if (last && cinematic == cast_.script) cast_.everyFrameEventSent = true;
+                });
       at += kFrameEventInterval;
     }
   }

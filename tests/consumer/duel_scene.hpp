@@ -34,6 +34,7 @@ class DuelScene final : public duel::Pvp {
   /// Whether every flow script of the duel has closed.
   [[nodiscard]] bool over() const { return closedFlowScripts_ == flowIds_.size(); }
   [[nodiscard]] double seconds() const { return toSeconds(now_); }
+  /// The casts whose cinematic has heard every frame event of its caster's animation, and closed.
   [[nodiscard]] int casts() const { return casts_; }
   [[nodiscard]] int eventsSent() const { return eventsSent_; }
 
@@ -150,6 +151,7 @@ class DuelScene final : public duel::Pvp {
     Point killersPoint;
     bool paused = false;
     BattleTime animationEnds{};
+    bool everyFrameEventSent = false;
   };
 
   using FlowScript = RunningScript<duel::Pvp>;

@@ -22,16 +22,23 @@ constexpr double kActionSeconds = 1;    // an action of an enemy, or a play of a
 constexpr double kReadySeconds = 2;     // the player builds, then taps the start button
 constexpr double kRevealDelay = 0.5;    // from FightEnd(false) to the treasure reveal
 
-// The waves: one round of five batches. Their soldiers are not the scripts' business, and are not shown.
-constexpr int kBatches = 5;
-constexpr double kFirstBatchSeconds = 2;
-constexpr double kBatchInterval = 15;
-constexpr double kLastSoldiersSeconds = 5;
+// The waves. Their soldiers are not the scripts' business, and are not shown.
+constexpr double kFirstBatchSeconds = 3;  // from the round's start
+constexpr double kBatchInterval = 14;
+constexpr double kLastSoldiersSeconds = 5;  // from the last batch's start until its soldiers have fallen or arrived
+constexpr double kRoundBreakSeconds = 4;    // from a round's end, at least, until the next starts
 
-// The towers wear an enemy down within this time once they can reach it and hurt it.
-constexpr double kBossEndurance = 20;
-constexpr double kSoldierEndurance = 5;
-constexpr double kWalkSpeed = 40;  // down the map, in units a second
+// The barricades of the maps that have them: three phases, each of which opens just after a batch of the first round
+// starts, and closes before the next.
+constexpr int kBarricadePhases = 3;
+constexpr double kBarricadeDelay = 1;
+constexpr double kBarricadeSeconds = 11;
+
+// The towers on these slots fill their anger in turn, one every so many seconds while the field runs.
+constexpr int kAngryTowers[] = {1, 2, 3, 4};
+constexpr double kAngerSeconds = 19;
+
+constexpr double kCardSeconds = 6;  // the hand plays a card this often while cards may be played
 constexpr double kLordY = 100;
 
 // From the game's table of enemies: the types that come back once by themselves, where they fell.
@@ -58,8 +65,7 @@ bool hasSecondLife(int npcId) { return std::ranges::find(kSecondLives, npcId) !=
 
 }  // namespace
 
-StageScene::StageScene(const stage::StageSource& source, bool scriptEndsFight)
-    : source_(source), scriptEndsFight_(scriptEndsFight) {}
+StageScene::StageScene(const stage::StageSource& source, StageData data) : source_(source), data_(std::move(data)) {}
 
 // The course of the stage
 
@@ -67,8 +73,7 @@ void StageScene::open() {
   script_ = runtime_.start(source_);
   script_.enter(stage::init_script);
   if (script_.defines(stage::init_set)) script_.enter(stage::init_set);
-  ++eventsSent_;
-  script_.fire(stage::State_Common, stage::loudRoundRes, 1);
+  send(stage::State_Common, stage::loudRoundRes, 1);
 }
 
 void StageScene::update(double realSeconds) {
@@ -90,7 +95,11 @@ void StageScene::update(double realSeconds) {
       if (!replyIsDue() && !script_.hasPendingTimers()) begin();
       break;
     case Course::Fighting:
-      if (!frozen_) runTheFight(step);
+      if (frozen_) break;
+      field_ += step;
+      onTheField_.doDue(field_);
+      runTheWaves();
+      runTheFight(step);
       break;
     case Course::Over: break;
   }
@@ -99,8 +108,8 @@ void StageScene::update(double realSeconds) {
 // The player taps the start button when he is ready. If it stays locked with nothing left to wait for, the game
 // starts the fight without him. A stage that starts its fight itself is never started.
 void StageScene::construct() {
-  if (scriptEndsFight_ || now_ < constructionSince_ + fromSeconds(kReadySeconds) || replyIsDue()) return;
-  if (!startLocked_ || !script_.hasPendingTimers()) onStartGame();
+  if (data_.scriptEndsFight || now_ < constructionSince_ + fromSeconds(kReadySeconds) || replyIsDue()) return;
+  if (!startLocked() || !script_.hasPendingTimers()) onStartGame();
 }
 
 void StageScene::onStartGame() {
@@ -121,13 +130,46 @@ void StageScene::BeginFight() {
 void StageScene::begin() {
   course_ = Course::Fighting;
   script_.enter(stage::State_Begin);
-  if (scriptEndsFight_) return;  // no waves
-  later_.at(now_, [this] { send(stage::onRoundStart, 1); });
-  for (int batch = 1; batch <= kBatches; ++batch) {
-    const double seconds = kFirstBatchSeconds + (batch - 1) * kBatchInterval;
-    later_.at(now_ + fromSeconds(seconds), [this, batch] { send(stage::onRoundBatchStart, 1, batch); });
+  cards_.dealHand();
+  nextCardPlay_ = field_ + fromSeconds(kCardSeconds);
+  nextAnger_ = field_ + fromSeconds(kAngerSeconds);
+  if (data_.scriptEndsFight) return;  // no waves
+  if (data_.rounds() == 0) {
+    roundEnd_ = field_;
+  } else {
+    startRound(1);
   }
-  wavesEnd_ = now_ + fromSeconds(kFirstBatchSeconds + (kBatches - 1) * kBatchInterval + kLastSoldiersSeconds);
+}
+
+void StageScene::startRound(int round) {
+  round_ = round;
+  onTheField_.at(field_, [this, round] { send(stage::onRoundStart, round); });
+  const int batches = data_.batchesOf(round);
+  for (int batch = 1; batch <= batches; ++batch) {
+    const double seconds = kFirstBatchSeconds + (batch - 1) * kBatchInterval;
+    const BattleTime starts = field_ + fromSeconds(seconds);
+    onTheField_.at(starts, [this, round, batch] { send(stage::onRoundBatchStart, round, batch); });
+    if (data_.barricades && round == 1 && batch <= kBarricadePhases) raiseBarricade(batch - 1, starts);
+  }
+  roundEnd_ = field_ + fromSeconds(kFirstBatchSeconds + (batches - 1) * kBatchInterval + kLastSoldiersSeconds);
+}
+
+// When a round is over the next one's resources load, and it starts once they have.
+void StageScene::runTheWaves() {
+  if (data_.scriptEndsFight || lastRoundStarted() || field_ < roundEnd_) return;
+  if (nextRoundAt_ == kNever) {
+    nextRoundAt_ = field_ + fromSeconds(kRoundBreakSeconds);
+    send(stage::State_Common, stage::loudRoundRes, round_ + 1);
+  } else if (field_ >= nextRoundAt_ && loading_ == 0) {
+    nextRoundAt_ = kNever;
+    startRound(round_ + 1);
+  }
+}
+
+void StageScene::raiseBarricade(int phase, BattleTime batchStarts) {
+  const BattleTime opens = batchStarts + fromSeconds(kBarricadeDelay);
+  onTheField_.at(opens, [this, phase] { send(stage::MasetArrived, phase); });
+  onTheField_.at(opens + fromSeconds(kBarricadeSeconds), [this, phase] { send(stage::PhaseEnd, phase); });
 }
 
 // Enemies are never taken out of the map of enemies, so that the names that the events carry last.
@@ -138,11 +180,20 @@ void StageScene::runTheFight(BattleTime step) {
     } else if (enemy.exposed() && healthOf(enemy) <= 0) {
       kill(name, enemy);
     } else if (enemy.walking()) {
-      enemy.point.y = std::max(kLordY, enemy.point.y - kWalkSpeed * toSeconds(step));
+      enemy.point.y = std::max(kLordY, enemy.point.y - data_.walkSpeed * toSeconds(step));
     }
     reportMarks(name);
   }
-  const bool wavesOver = scriptEndsFight_ || now_ >= wavesEnd_;
+  if (field_ >= nextAnger_) {
+    nextAnger_ = field_ + fromSeconds(kAngerSeconds);
+    const int tower = kAngryTowers[static_cast<std::size_t>(angers_) % std::size(kAngryTowers)];
+    send(stage::onTowerMaxAnger, tower, ++angers_);
+  }
+  if (field_ >= nextCardPlay_) {
+    nextCardPlay_ = field_ + fromSeconds(kCardSeconds);
+    cards_.play();
+  }
+  const bool wavesOver = data_.scriptEndsFight || (lastRoundStarted() && field_ >= roundEnd_);
   const bool anyToFight = std::ranges::any_of(enemies_, [](const auto& entry) {
     const Enemy& enemy = entry.second;
     return (enemy.alive() && enemy.hurtable) || enemy.life == Enemy::Life::ComingBack;
@@ -151,7 +202,7 @@ void StageScene::runTheFight(BattleTime step) {
     reportAllDead_ = false;
     send(stage::EnemyAllDie);
   }
-  if (!scriptEndsFight_ && wavesOver && !anyToFight) judge();
+  if (!data_.scriptEndsFight && wavesOver && !anyToFight) judge();
 }
 
 // The lines that the enemy has walked down across, the highest first, and the thresholds that its health has fallen to.
@@ -261,7 +312,7 @@ void StageScene::PlaySpineWithEnd(Name /*nodeName*/, Name /*animName*/, bool loo
 
 void StageScene::MoveSpineTo(Name nodeName, double x, double y, double /*seconds*/) {
   if (const auto node = nodes_.find(nodeName); node != nodes_.end()) node->second = {x, y};
-  if (Enemy* enemy = living(nodeName)) enemy->point = {x, y};
+  if (Enemy* enemy = living(nodeName)) place(nodeName, *enemy, {x, y});
 }
 
 Point StageScene::getNodePos(Name nodeName) {
@@ -310,8 +361,14 @@ void StageScene::ShowGuideStepWithRect(double /*x*/, double /*y*/, double /*radi
 }
 void StageScene::ShowGuideStepWithOutPause(int stepId) { guided(stepId); }
 
+// The start button, and the start control around it.
 void StageScene::SetNodeTouchEnable(Name nodeName, bool enabled) {
-  if (nodeName == "btnStart") startLocked_ = !enabled;
+  if (nodeName == "btnStart") startDisabled_ = !enabled;
+}
+
+void StageScene::setNodeVisible(Name nodeName, bool visible) {
+  if (nodeName == "btnStart") startButtonHidden_ = !visible;
+  if (nodeName == "kaizhanNode") startControlHidden_ = !visible;
 }
 
 // Enemies
@@ -320,8 +377,8 @@ StageScene::Enemy& StageScene::create(int npcId, Name name, Point point, bool hu
   Enemy& enemy = enemies_[std::string(name)];
   enemy = Enemy{};
   enemy.npcId = npcId;
-  enemy.point = point;
   enemy.hurtable = hurtable;
+  place(name, enemy, point);
   expose(enemy);
   return enemy;
 }
@@ -331,19 +388,28 @@ StageScene::Enemy* StageScene::living(Name name) {
   return found != enemies_.end() && found->second.alive() ? &found->second : nullptr;
 }
 
+// Where the script puts an enemy. The towers never strike, and the game never moves, an enemy that it must keep out of
+// their reach: always, or while the enemy stands where the script parks it.
+void StageScene::place(Name name, Enemy& enemy, Point point) {
+  enemy.point = point;
+  const auto kept = std::ranges::find(data_.outOfReach, name, &KeptOutOfReach::enemy);
+  enemy.outOfReach = kept != data_.outOfReach.end() && (!kept->parkedAt || point == *kept->parkedAt);
+}
+
 void StageScene::expose(Enemy& enemy) {
-  if (enemy.exposed() && enemy.hurtSince == kNever) enemy.hurtSince = now_;
+  if (enemy.exposed() && enemy.hurtSince == kNever) enemy.hurtSince = field_;
 }
 
 double StageScene::healthOf(const Enemy& enemy) const {
   if (enemy.hurtSince == kNever) return 1;
-  const double endurance = enemy.soldier ? kSoldierEndurance : kBossEndurance;
-  return 1 - toSeconds(now_ - enemy.hurtSince) / endurance;
+  const double endurance = enemy.soldier ? data_.soldierEndurance : data_.bossEndurance;
+  return 1 - toSeconds(field_ - enemy.hurtSince) / endurance;
 }
 
 void StageScene::kill(Name name, Enemy& enemy) {
   enemy.life = Enemy::Life::Dead;
   enemy.hurtSince = kNever;
+  ++enemy.actionTake;  // the action on show never ends
   if (hasSecondLife(enemy.npcId) && !std::exchange(enemy.secondLifeUsed, true)) {
     enemy.life = Enemy::Life::ComingBack;
     enemy.backAt = now_ + fromSeconds(kSecondLifeWait);
@@ -429,7 +495,7 @@ void StageScene::ResumeWalk(Name enemyName) {
 
 void StageScene::JumpEnemyTo(Name enemyName, double x, double y) {
   if (Enemy* enemy = living(enemyName)) {
-    enemy->point = {x, y};
+    place(enemyName, *enemy, {x, y});
     enemy->held = true;
   }
 }
@@ -460,8 +526,10 @@ void StageScene::RegEventEnemyReborn(Name enemyName) {
   if (const auto found = enemies_.find(enemyName); found != enemies_.end()) found->second.reportsRebirth = true;
 }
 
+// A line that the enemy already stands below is never crossed.
 void StageScene::insertYEvent(Name enemyName, int y) {
-  if (Enemy* enemy = living(enemyName)) enemy->yLines.push_back(y);
+  Enemy* enemy = living(enemyName);
+  if (enemy != nullptr && enemy->point.y >= y) enemy->yLines.push_back(y);
 }
 
 void StageScene::insertHpEvent(Name enemyName, int hp) {
@@ -496,7 +564,8 @@ void StageScene::RebornEnemy(Name enemyName, int /*rebornValue*/, Name /*backgro
   if (found != enemies_.end() && found->second.life == Enemy::Life::ComingBack) found->second.backAt = now_;
 }
 
-// The callback comes when the action has played to its end, unless another has replaced it first.
+// The callback comes when the action has played to its end, unless the enemy has died or another action or animation
+// has replaced it first.
 void StageScene::PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount,
                                   std::optional<stage::ActionCallback> callbackEvent) {
   Enemy* enemy = living(enemyName);
@@ -508,6 +577,35 @@ void StageScene::PlayCustomAction(Name enemyName, Name animName, std::optional<i
               const Enemy* actor = living(name);
               if (actor != nullptr && actor->actionTake == take) send(event, Name(name), Name(action));
             });
+}
+
+void StageScene::EnemySetAnimation(Name enemyName, Name /*animName*/, bool /*loop*/) {
+  if (Enemy* enemy = living(enemyName)) ++enemy->actionTake;
+}
+
+// The card hand
+
+void StageScene::setMaxHandCardCount(int count) {
+  cards_.handSize = static_cast<std::size_t>(std::max(count, 0));
+  if (cards_.hand.size() > cards_.handSize) cards_.hand.resize(cards_.handSize);
+}
+
+void StageScene::Cards::deal() {
+  if (hand.size() >= handSize || toDeal.empty()) return;
+  hand.push_back(toDeal.front());
+  toDeal.pop_front();
+}
+
+void StageScene::Cards::dealHand() {
+  while (hand.size() < handSize && !toDeal.empty()) deal();
+}
+
+// The game plays the hand when it plays it by itself; the player waits until his hand is full. Either plays the card
+// that comes first in the hand, or the one that he likes best.
+void StageScene::Cards::play() {
+  if (!playable || hand.empty() || (!autoPlay && hand.size() < handSize)) return;
+  hand.erase(inOrder ? hand.begin() : std::prev(hand.end()));
+  if (autoRefill) deal();
 }
 
 Point StageScene::getTowerPos(int towerSlot) {

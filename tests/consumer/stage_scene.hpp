@@ -3,6 +3,7 @@
 #include <battlescript/core/runtime.hpp>
 #include <battlescript/stage/host/pve.hpp>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,17 +12,36 @@
 
 #include "duel_scene.hpp"
 #include "later.hpp"
+#include "stage_needs.hpp"
 
 namespace game {
 
 using namespace battlescript;
 
+/// What the game's own data says of a stage: its waves, how long its enemies stand up to the towers and how fast
+/// they walk, and what its map holds.
+struct StageData {
+  std::vector<int> batches;   // for each round, its number of batches
+  double bossEndurance = 20;  // the towers wear an enemy down in this many seconds once they can reach and hurt it
+  double soldierEndurance = 5;
+  double walkSpeed = 40;  // down the map, in units a second
+  bool barricades = false;
+  std::vector<KeptOutOfReach> outOfReach;
+  bool scriptEndsFight = false;  // the stage starts and ends its fight itself, as the prologue does
+
+  [[nodiscard]] int rounds() const { return static_cast<int>(batches.size()); }
+  /// The batches of a round, from 1; none for a round that the stage does not have.
+  [[nodiscard]] int batchesOf(int round) const {
+    return round >= 1 && round <= rounds() ? batches[static_cast<std::size_t>(round) - 1] : 0;
+  }
+};
+
 /// The stage scene of a small game. It draws nothing, and keeps only what it needs to send the script every event
-/// that it is owed: its enemies and their lives, the stories and guides on show, the loads, the timelines.
+/// that it is owed: its enemies and their lives, the stories and guides on show, the loads, the timelines, the waves
+/// and the towers' anger.
 class StageScene final : public stage::Pve {
  public:
-  /// `scriptEndsFight`: the stage starts and ends its fight itself, as the prologue does.
-  StageScene(const stage::StageSource& source, bool scriptEndsFight);
+  StageScene(const stage::StageSource& source, StageData data);
 
   /// Enters the map.
   void open();
@@ -82,6 +102,9 @@ class StageScene final : public stage::Pve {
   void ShowGuideStepWithOutPause(int stepId) override;
 
   void SetNodeTouchEnable(Name nodeName, bool enabled) override;
+  void setNodeVisible(Name nodeName, bool visible) override;
+  void SetTouchEnable(bool enabled) override { screenTakesTouches_ = enabled; }
+  void HideUI() override { screenTakesTouches_ = false; }
 
   void AddIndestructibleEnemy(int npcId, Name enemyName, double x, double y,
                               std::optional<stage::LoadCallback> callbackEvent,
@@ -116,6 +139,7 @@ class StageScene final : public stage::Pve {
   void RebornEnemy(Name enemyName, int rebornValue, Name backgroundPath) override;
   void PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount,
                         std::optional<stage::ActionCallback> callbackEvent) override;
+  void EnemySetAnimation(Name enemyName, Name animName, bool loop) override;
 
   Point getTowerPos(int towerSlot) override;
 
@@ -159,21 +183,17 @@ class StageScene final : public stage::Pve {
   void showSpineInfo(int /*spineId*/, Name /*title*/, bool /*flag*/) override {}
   void changeTowerGuide(int /*heroId*/, int /*towerSlot*/) override {}
 
-  void SetTouchEnable(bool /*enabled*/) override {}
-  void setNodeVisible(Name /*nodeName*/, bool /*visible*/) override {}
   void SetNodeZOrder(Name /*nodeName*/, int /*zOrder*/) override {}
   void SetSkillVisible(int /*skillSlot*/, bool /*visible*/) override {}
   void setChatButtonState(bool /*enabled*/) override {}
   void setCanShowTowerAttRange(bool /*enabled*/) override {}
   void HideMenu() override {}
-  void HideUI() override {}
 
   void AddEnemyPreview(int /*npcId*/, int /*count*/) override {}
   void setEnemyWalkSpeed(Name /*enemyName*/, double /*speedFactor*/) override {}
 
   void PlaySkillAction(Name /*enemyName*/) override {}
   void PlaySkillActionSpeedUp(Name /*enemyName*/) override {}
-  void EnemySetAnimation(Name /*enemyName*/, Name /*animName*/, bool /*loop*/) override {}
   void EnemyAddAnimation(Name /*enemyName*/, Name /*animName*/, bool /*loop*/) override {}
   void ResumeEnemyAvatar(Name /*enemyName*/) override {}
   void Shout(Name /*enemyName*/, Name /*text*/, double /*dx*/, double /*dy*/) override {}
@@ -225,15 +245,15 @@ class StageScene final : public stage::Pve {
   void AddWanJianQiFa(Point /*position*/, int /*spineId*/, int /*power*/, int /*skillId*/, int /*trackSpineId*/,
                       double /*angle*/, Name /*name*/) override {}
 
-  void clearCardMap() override {}
-  void addCardToCardMap(int /*cardId*/) override {}
-  void sendCard() override {}
-  void setMaxHandCardCount(int /*count*/) override {}
-  void setAutoSendCard(bool /*enabled*/) override {}
-  void setSendCardByOrder(bool /*enabled*/) override {}
-  void setAutoRefreshCard(bool /*enabled*/) override {}
+  void clearCardMap() override { cards_.toDeal.clear(); }
+  void addCardToCardMap(int cardId) override { cards_.toDeal.push_back(cardId); }
+  void sendCard() override { cards_.deal(); }
+  void setMaxHandCardCount(int count) override;
+  void setAutoSendCard(bool enabled) override { cards_.autoPlay = enabled; }
+  void setSendCardByOrder(bool enabled) override { cards_.inOrder = enabled; }
+  void setAutoRefreshCard(bool enabled) override { cards_.autoRefill = enabled; }
   void setCanInfoTouchEnabled(bool /*enabled*/) override {}
-  void setCanOutCards(bool /*enabled*/) override {}
+  void setCanOutCards(bool enabled) override { cards_.playable = enabled; }
 
  private:
   enum class Course { Loading, Construction, War, Fighting, Over };
@@ -250,7 +270,8 @@ class StageScene final : public stage::Pve {
     bool hasPath = false;
     bool held = false;
     bool secondLifeUsed = false;
-    BattleTime hurtSince = kNever;  // the towers wear it down from then on
+    bool outOfReach = false;
+    BattleTime hurtSince = kNever;  // on the field's clock: the towers wear it down from then on
     BattleTime backAt = kNever;
     int actionTake = 0;
     bool reportsDeath = false;
@@ -259,8 +280,8 @@ class StageScene final : public stage::Pve {
     std::vector<int> thresholds;
 
     [[nodiscard]] bool alive() const { return life == Life::Alive; }
-    [[nodiscard]] bool exposed() const { return alive() && hurtable && !onLayout; }
-    [[nodiscard]] bool walking() const { return alive() && hasPath && !held && !onLayout; }
+    [[nodiscard]] bool exposed() const { return alive() && hurtable && !onLayout && !outOfReach; }
+    [[nodiscard]] bool walking() const { return alive() && hasPath && !held && !onLayout && !outOfReach; }
   };
 
   class Stories final : public stage::StoryArray {
@@ -269,8 +290,25 @@ class StageScene final : public stage::Pve {
     std::vector<int> ids;
   };
 
+  /// The card hand: the cards still to be dealt, and those in hand, which the player or the game plays in turn.
+  /// What a card brings onto the field is the game's, not the script's.
+  struct Cards {
+    std::deque<int> toDeal;
+    std::vector<int> hand;
+    std::size_t handSize = 4;
+    bool autoPlay = false;
+    bool inOrder = false;
+    bool autoRefill = false;
+    bool playable = true;
+
+    void deal();
+    void dealHand();
+    void play();
+  };
+
   Enemy& create(int npcId, Name name, Point point, bool hurtable);
   Enemy* living(Name name);
+  void place(Name name, Enemy& enemy, Point point);
   void expose(Enemy& enemy);
   void kill(Name name, Enemy& enemy);
   void revive(Enemy& enemy);
@@ -278,6 +316,10 @@ class StageScene final : public stage::Pve {
 
   void construct();
   void begin();
+  void startRound(int round);
+  [[nodiscard]] bool lastRoundStarted() const { return round_ == data_.rounds(); }
+  void runTheWaves();
+  void raiseBarricade(int phase, BattleTime batchStarts);
   void runTheFight(BattleTime step);
   void reportMarks(const std::string& name);
   void judge();
@@ -286,6 +328,9 @@ class StageScene final : public stage::Pve {
 
   /// Whether the script waits for a reply that is under way: a story, a guide, a load, a timeline, a duel.
   [[nodiscard]] bool replyIsDue() const;
+  [[nodiscard]] bool startLocked() const {
+    return startDisabled_ || startButtonHidden_ || startControlHidden_ || !screenTakesTouches_;
+  }
   void replyLater(double seconds, std::function<void()> reply);
   void guided(stage::Guide guide);
 
@@ -295,8 +340,14 @@ class StageScene final : public stage::Pve {
     script_.fire(event, values...);
   }
 
+  template <class... Params, class... Values>
+  void send(TableName table, const Event<stage::Pve, Params...>& event, Values... values) {
+    ++eventsSent_;
+    script_.fire(table, event, values...);
+  }
+
   const stage::StageSource& source_;
-  const bool scriptEndsFight_;
+  const StageData data_;
   RunningScript<stage::Pve> script_;
   Later later_;
   BattleTime now_{};
@@ -304,9 +355,22 @@ class StageScene final : public stage::Pve {
   Course course_ = Course::Loading;
   bool closed_ = false;
   BattleTime constructionSince_{};
-  BattleTime wavesEnd_ = kNever;
+  // The field's clock, which runs while the fight does and the field is not frozen, and what is due on it: the waves,
+  // the barricades, the towers' anger and the cards.
+  BattleTime field_{};
+  Later onTheField_;
+  int round_ = 0;
+  BattleTime roundEnd_ = kNever;     // when the soldiers of its last batch have fallen or arrived
+  BattleTime nextRoundAt_ = kNever;  // once its resources have loaded
+  BattleTime nextAnger_ = kNever;
+  int angers_ = 0;
+  BattleTime nextCardPlay_ = kNever;
   bool frozen_ = false;
-  bool startLocked_ = false;
+  // The start button is locked while any of these holds.
+  bool startDisabled_ = false;
+  bool startButtonHidden_ = false;
+  bool startControlHidden_ = false;
+  bool screenTakesTouches_ = true;
   bool reportAllDead_ = false;
   bool treasureRevealed_ = false;
   int loading_ = 0;
@@ -317,6 +381,7 @@ class StageScene final : public stage::Pve {
   std::map<std::string, Enemy, std::less<>> enemies_;
   std::map<std::string, Point, std::less<>> nodes_;
   Stories stories_;
+  Cards cards_;
 
   bool duelWanted_ = false;
   std::unique_ptr<DuelScene> duel_;

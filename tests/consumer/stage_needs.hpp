@@ -1,0 +1,38 @@
+#pragma once
+
+#include <battlescript/core/point.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// A batch start that a stage must hear before it can end: round and batch, both from 1.
+struct BatchStart {
+  int round = 0;
+  int batch = 0;
+
+  bool operator==(const BatchStart&) const = default;
+};
+
+/// An enemy that the game must neither strike nor move: always, or while it stands where the script parks it.
+struct KeptOutOfReach {
+  std::string enemy;
+  std::optional<battlescript::Point> parkedAt;
+};
+
+/// A row of the guide's table of what each stage needs of the game's data. The other events that it waits for are
+/// told in words, for the game's engineers.
+struct StageNeeds {
+  std::string stage;
+  std::string family;
+  std::vector<BatchStart> batches;
+  std::vector<KeptOutOfReach> keepOutOfReach;
+  double longestSeconds = 0;
+};
+
+/// Reads the table from the guide's page, in the order of its rows. On a malformed page it says why, and gives none.
+std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, std::string& whyNot);
+
+}  // namespace game
