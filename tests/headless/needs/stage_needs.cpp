@@ -92,9 +92,13 @@ Course follow(const stage::StageSource& stage, const StagePlan& plan, PlayOption
   CourseTrace trace(stage.id());
   headless::Agenda agenda;
   std::list<headless::Duel> duels;
-  headless::Battle battle(agenda, trace, stage, plan, options, [&](std::function<void()> whenOver) {
-    duels.emplace_back(agenda, trace, headless::prologueDuelPlan(), options, std::move(whenOver));
-  });
+  headless::RecordingPve host;
+  headless::Battle battle(
+      agenda, trace, stage, plan, options,
+      [&](std::function<void()> whenOver) {
+        duels.emplace_back(agenda, trace, headless::prologueDuelPlan(), options, std::move(whenOver));
+      },
+      host);
   if (meddle) {
     agenda.every(headless::kTick, [&] {
       meddle(battle, agenda.now());
