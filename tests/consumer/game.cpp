@@ -54,7 +54,8 @@ constexpr Name kBarricadeMaps[] = {"f2b46b0c", "3a26809a"};
 
 // So that the table is tried both ways, every second stage that needs a batch is given one batch less than the last
 // that it needs, in every round, for a stage's batch steps come again with each round; or, if that batch lies in a
-// later round, one round less.
+// later round, one round less. A stage whose batch may come in any round, and that is not cut short, plays two rounds
+// and hears that batch in its second only.
 constexpr std::size_t kShortEvery = 2;
 
 // A stage that cannot end is given up after twice its longest play on the headless battle, and two minutes more.
@@ -65,7 +66,7 @@ std::optional<game::BatchStart> lastNeeded(const game::StageNeeds& needs) {
   if (needs.batches.empty()) return std::nullopt;
   const game::BatchStart last = std::ranges::max(
       needs.batches, {}, [](const game::BatchStart& start) { return std::pair(start.round, start.batch); });
-  if (last.round == 1 && last.batch == 1) return std::nullopt;
+  if (last.round <= 1 && last.batch == 1) return std::nullopt;
   return last;
 }
 
@@ -78,8 +79,14 @@ game::StageData dataFor(const game::StageNeeds& needs, std::size_t index, bool s
   for (int round = 0; round < rounds; ++round) {
     data.batches.push_back(kBatchesOfRounds[(index + static_cast<std::size_t>(round)) % std::size(kBatchesOfRounds)]);
   }
+  const auto anyRound = [](const game::BatchStart& start) { return start.round == game::kAnyRound; };
+  const bool laterRoundServes = !shortOfNeeds && rounds > 0 && std::ranges::any_of(needs.batches, anyRound);
+  if (laterRoundServes && rounds < 2) {
+    data.batches.push_back(kBatchesOfRounds[(index + 1) % std::size(kBatchesOfRounds)]);
+  }
   for (const game::BatchStart& start : needs.batches) {
-    int& batches = data.batches[static_cast<std::size_t>(start.round) - 1];
+    if (anyRound(start) && laterRoundServes) data.batches.front() = std::min(data.batches.front(), start.batch - 1);
+    int& batches = anyRound(start) ? data.batches.back() : data.batches[static_cast<std::size_t>(start.round) - 1];
     batches = std::max(batches, start.batch);
   }
   if (const std::optional<game::BatchStart> last = lastNeeded(needs); shortOfNeeds && last) {
@@ -100,8 +107,10 @@ game::StageData dataFor(const game::StageNeeds& needs, std::size_t index, bool s
 
 // Whether the guide's table says that the stage can end with these waves.
 bool canEnd(const game::StageNeeds& needs, const game::StageData& data) {
-  return std::ranges::all_of(
-      needs.batches, [&data](const game::BatchStart& start) { return data.batchesOf(start.round) >= start.batch; });
+  return std::ranges::all_of(needs.batches, [&data](const game::BatchStart& start) {
+    if (start.round != game::kAnyRound) return data.batchesOf(start.round) >= start.batch;
+    return std::ranges::any_of(data.batches, [&start](int batches) { return batches >= start.batch; });
+  });
 }
 
 std::string wavesOf(const game::StageData& data) {
@@ -195,6 +204,7 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
   int cannot = 0;
   int secondRounds = 0;
   int shortOnes = 0;
+  int laterRound = 0;
   std::size_t needy = 0;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const game::StageNeeds& needs = table[i];
@@ -202,6 +212,10 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
     if (lastNeeded(needs)) shortOfNeeds = ++needy % kShortEvery == 0;
     const game::StageData data = dataFor(needs, i, shortOfNeeds);
     secondRounds += data.rounds() > 1 ? 1 : 0;
+    const bool onlyInALaterRound = std::ranges::any_of(needs.batches, [&data](const game::BatchStart& start) {
+      return start.round == game::kAnyRound && data.batches.front() < start.batch;
+    });
+    laterRound += !shortOfNeeds && onlyInALaterRound ? 1 : 0;
     shortOnes += shortOfNeeds ? 1 : 0;
     const bool expected = canEnd(needs, data);
     const Outcome outcome = playStage(needs, data, 60);
@@ -217,8 +231,8 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
   }
   std::printf(
       "%d stages closed and %d could not, with the game's own waves: %d in two rounds, %d short of a batch that "
-      "they need\n",
-      closed, cannot, secondRounds, shortOnes);
+      "they need, %d given it in their second round only\n",
+      closed, cannot, secondRounds, shortOnes, laterRound);
   return good;
 }
 

@@ -49,15 +49,15 @@ bool takeWord(std::string_view& text, std::string_view word) {
   return true;
 }
 
-// "(1, 5) (2, 5)", or the dash when no batch matters.
+// "(1, 5) (2, 5)" or "(any, 5)", or the dash when no batch matters.
 std::optional<std::vector<BatchStart>> batchesOf(std::string_view cell) {
   std::vector<BatchStart> batches;
   if (cell == kNone) return batches;
   while (!cell.empty()) {
     BatchStart start;
     if (!batches.empty() && !takeWord(cell, " ")) return std::nullopt;
-    if (!takeWord(cell, "(") || !takeNumber(cell, start.round) || !takeWord(cell, ", ") ||
-        !takeNumber(cell, start.batch) || !takeWord(cell, ")") || start.round < 1 || start.batch < 1) {
+    if (!takeWord(cell, "(") || !(takeWord(cell, "any") || (takeNumber(cell, start.round) && start.round >= 1)) ||
+        !takeWord(cell, ", ") || !takeNumber(cell, start.batch) || !takeWord(cell, ")") || start.batch < 1) {
       return std::nullopt;
     }
     batches.push_back(start);

@@ -8,9 +8,12 @@
 
 namespace game {
 
-/// A batch start that a stage must hear before it can end: round and batch, both from 1.
+/// In a batch start, for its round: the batch may come in any round.
+inline constexpr int kAnyRound = 0;
+
+/// A batch start that a stage must hear before it can end: round and batch, both from 1, or a batch of any round.
 struct BatchStart {
-  int round = 0;
+  int round = kAnyRound;
   int batch = 0;
 
   bool operator==(const BatchStart&) const = default;

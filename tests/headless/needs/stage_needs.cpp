@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "battlescript/catalogue.hpp"
@@ -36,10 +37,11 @@ table says, for each stage of the library, what must come for it to end, and wha
 made by playing each stage on the headless battle as games with other data would, and a test holds it against the
 scripts as they stand; `battlescript_stage_needs`, built with the tests, writes it afresh.
 
-- **batches**: the batch starts that the stage must hear, as (round, batch), each counted from 1. The stage can reach
-  its end with the game's waves if and only if each round listed exists and has at least that many batches, given that
-  the rest of what it waits for comes. Found by cutting each round short, batch by batch. A dash: no batch matters,
-  not even one.
+- **batches**: the batch starts that the stage must hear, as (round, batch), each counted from 1, or as (any, batch)
+  when that batch may come in any round: a stage's batch steps come again with each round. The stage can reach its end
+  with the game's waves if and only if each round listed exists and has at least that many batches, and for (any,
+  batch) some round has, given that the rest of what it waits for comes. Found by cutting each round short, batch by
+  batch, and by giving the batch to a further round instead. A dash: no batch matters, not even one.
 - **also waits for**: the other events that must come, beyond the replies that every script is owed: the second lives
   without which the stage never closes, found by withholding them, and the events with which a stage that ends itself
   closes.
@@ -121,6 +123,16 @@ StagePlan withBatches(StagePlan plan, int round, int batches) {
   return plan;
 }
 
+// Whether the last round's last batch that the stage needs may come in a further round instead, and only that batch
+// matters: one more round, in which that batch comes, lets the stage end, and the same round a batch short does not.
+bool comesInAnyRound(const stage::StageSource& stage, const StagePlan& plan, int batch) {
+  if (batch < 1 || plan.rounds >= static_cast<int>(plan.batchesOfRound.size())) return false;
+  StagePlan further = withBatches(plan, plan.rounds, batch - 1);
+  ++further.rounds;
+  return closes(stage, withBatches(further, further.rounds, batch)) &&
+         !closes(stage, withBatches(further, further.rounds, batch - 1));
+}
+
 // The waves that the stage must hear: each round on its own is cut short, batch by batch, while the others keep theirs.
 std::vector<std::pair<int, int>> batchesNeeded(const stage::StageSource& stage, StagePlan plan) {
   if (plan.rounds > 1) {
@@ -133,6 +145,9 @@ std::vector<std::pair<int, int>> batchesNeeded(const stage::StageSource& stage, 
     int batches = plan.batchesIn(round);
     while (batches > 0 && closes(stage, withBatches(plan, round, batches - 1))) --batches;
     if (batches > 0 || round > 1) needed.emplace_back(round, batches);
+  }
+  if (!needed.empty() && needed.back().first == plan.rounds && comesInAnyRound(stage, plan, needed.back().second)) {
+    needed.back().first = kAnyRound;
   }
   return needed;
 }
@@ -242,7 +257,8 @@ std::string needsDocument(const std::vector<StageNeeds>& stages) {
   for (const StageNeeds& needs : stages) {
     std::string batches;
     for (const auto& [round, batch] : needs.batches) {
-      batches += fmt::format("{}({}, {})", batches.empty() ? "" : " ", round, batch);
+      const std::string roundText = round == kAnyRound ? std::string("any") : std::to_string(round);
+      batches += fmt::format("{}({}, {})", batches.empty() ? "" : " ", roundText, batch);
     }
     text += fmt::format("| {} | {} | {} | {} | {} | {:.1f} s |\n", needs.id, needs.family, orDash(batches),
                         orDash(needs.alsoWaitsFor), orDash(needs.keepOutOfReach), needs.longestSeconds);

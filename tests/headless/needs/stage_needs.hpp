@@ -12,11 +12,14 @@
 
 namespace battlescript::test {
 
+/// In a batch that a stage needs, for a round: the batch may come in any round.
+inline constexpr int kAnyRound = 0;
+
 /// What a stage needs of the game's data to reach its end, found by playing it on the headless battle.
 struct StageNeeds {
   Name id;
   Name family;
-  std::vector<std::pair<int, int>> batches;  ///< (round, batch), each counted from 1, that must start
+  std::vector<std::pair<int, int>> batches;  ///< (round or `kAnyRound`, batch), each counted from 1, that must start
   std::string alsoWaitsFor;                  ///< in words, or empty
   std::string keepOutOfReach;                ///< in words, or empty
   double longestSeconds = 0;                 ///< the longest of its three plays
