@@ -10,10 +10,11 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kHeader = "| stage | family | batches | also waits for | keep out of reach | longest |";
-constexpr std::string_view kSeparator = "|---|---|---|---|---|---|";
+constexpr std::string_view kHeader =
+    "| stage | family | batches | also waits for | keep out of reach | longest | cut short by a sooner death |";
+constexpr std::string_view kSeparator = "|---|---|---|---|---|---|---|";
 constexpr std::string_view kNone = "—";
-constexpr std::size_t kColumns = 6;
+constexpr std::size_t kColumns = 7;
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -130,7 +131,7 @@ std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, s
   std::vector<StageNeeds> rows;
   while (next() && line.starts_with('|')) {
     const std::optional<std::vector<std::string_view>> cells = cellsOf(line);
-    if (!cells) return fail("a row has not six cells");
+    if (!cells) return fail("a row has not seven cells");
     std::optional<std::vector<BatchStart>> batches = batchesOf((*cells)[2]);
     if (!batches) return fail("the batches are not pairs such as (1, 5), nor a dash");
     std::optional<std::vector<KeptOutOfReach>> keptOut = keptOutOf((*cells)[4]);

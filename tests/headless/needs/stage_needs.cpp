@@ -50,6 +50,9 @@ scripts as they stand; `battlescript_stage_needs`, built with the tests, writes 
   they cost the stage its end or a step.
 - **longest**: the longest of the stage's three plays on the headless battle (a first play, a replay and a loss), in
   battle seconds. The game's own waves and enemies make its plays shorter or longer.
+- **cut short by a sooner death**: whether the stage reaches fewer of its steps, on a first play or a replay, when
+  every enemy that the script names lives a shorter time on the headless battle: already at a quarter of its
+  endurance, or only at a tenth. The guide says, family by family, which steps are lost.
 
 )";
 
@@ -225,6 +228,9 @@ std::vector<StageNeeds> measureAllNeeds() {
   for (const CatalogueEntry& entry : allScripts()) {
     if (entry.kind == ScriptKind::Stage) stages.push_back(measureNeeds(entry.id));
   }
+  for (const double share : {kATenth, kAQuarter}) {
+    for (const Name cut : stagesCutShortBy(share)) std::ranges::find(stages, cut, &StageNeeds::id)->cutShortAt = share;
+  }
   return stages;
 }
 
@@ -251,8 +257,8 @@ std::vector<Name> stagesCutShortBy(double enduranceShare) {
 
 std::string needsDocument(const std::vector<StageNeeds>& stages) {
   std::string text(kIntroduction);
-  text += "| stage | family | batches | also waits for | keep out of reach | longest |\n";
-  text += "|---|---|---|---|---|---|\n";
+  text += "| stage | family | batches | also waits for | keep out of reach | longest | cut short by a sooner death |\n";
+  text += "|---|---|---|---|---|---|---|\n";
   const auto orDash = [](Name words) { return words.empty() ? std::string("—") : std::string(words); };
   for (const StageNeeds& needs : stages) {
     std::string batches;
@@ -260,8 +266,10 @@ std::string needsDocument(const std::vector<StageNeeds>& stages) {
       const std::string roundText = round == kAnyRound ? std::string("any") : std::to_string(round);
       batches += fmt::format("{}({}, {})", batches.empty() ? "" : " ", roundText, batch);
     }
-    text += fmt::format("| {} | {} | {} | {} | {} | {:.1f} s |\n", needs.id, needs.family, orDash(batches),
-                        orDash(needs.alsoWaitsFor), orDash(needs.keepOutOfReach), needs.longestSeconds);
+    const Name cutShort = !needs.cutShortAt ? "" : *needs.cutShortAt == kAQuarter ? "at a quarter" : "at a tenth";
+    text +=
+        fmt::format("| {} | {} | {} | {} | {} | {:.1f} s | {} |\n", needs.id, needs.family, orDash(batches),
+                    orDash(needs.alsoWaitsFor), orDash(needs.keepOutOfReach), needs.longestSeconds, orDash(cutShort));
   }
   return text;
 }

@@ -23,7 +23,13 @@ struct StageNeeds {
   std::string alsoWaitsFor;                  ///< in words, or empty
   std::string keepOutOfReach;                ///< in words, or empty
   double longestSeconds = 0;                 ///< the longest of its three plays
+  /// The least share of their endurance, of a quarter and a tenth, at which its enemies reach fewer of its steps.
+  std::optional<double> cutShortAt;
 };
+
+/// The shares of endurance at which the guide tells which stages a sooner death cuts short.
+inline constexpr double kAQuarter = 0.25;
+inline constexpr double kATenth = 0.1;
 
 /// Where a play of a stage went: when the stage closed, if it did, and which of its handlers ran, as `table.handler`.
 struct Course {

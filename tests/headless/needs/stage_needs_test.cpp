@@ -79,8 +79,8 @@ DeathTable deathTableOf(const std::vector<std::string>& guide) {
 
 // How long the game's enemies live is the game's: the guide says which timetables a sooner death cuts short.
 TEST(StageNeeds, TheGuideSaysWhoseTimetableASoonerDeathCutsShort) {
-  const std::vector<Name> atAQuarter = stagesCutShortBy(0.25);
-  const std::vector<Name> atATenth = stagesCutShortBy(0.1);
+  const std::vector<Name> atAQuarter = stagesCutShortBy(kAQuarter);
+  const std::vector<Name> atATenth = stagesCutShortBy(kATenth);
   std::set<std::string> onlyAtATenth = familiesOf(atATenth);
   for (const std::string& family : familiesOf(atAQuarter)) onlyAtATenth.erase(family);
 

@@ -16,8 +16,8 @@ inline constexpr Phase<Pve> init_set{{"init_set"}};
 /// The construction phase begins, once the stage's title has closed and every enemy created so far has loaded. If
 /// the start button stays locked with nothing left to wait for, as on some replays, the host starts the fight itself.
 inline constexpr Phase<Pve> State_Construct{{"State_Construct"}};
-/// Chapter mode only, between construction and fight. The host goes on at `BackStartWar`, or without it once no story
-/// is open and no timer is pending.
+/// Chapter mode only, between construction and fight. The host goes on at `BackStartWar`, or without it once nothing is
+/// left to wait for: no reply is owed and no timer is pending.
 inline constexpr Phase<Pve> State_War{{"State_War"}};
 /// The fight starts. The host ends it once the waves are over, every enemy that can be hurt has fallen and none is to
 /// come back, no reply is owed, and no invulnerable enemy stands or no timer is pending. A pending timer alone holds
