@@ -393,6 +393,7 @@ TEST_F(RuntimeTest, AnEventChosenAtRunTimeIsSentOnlyIfItIsOneOfTheHostsOwn) {
       {{"Ping", kSignature<>, kWord.slot}, {}, false},              // the name and signature of another
       {{"Ping", kSignature<Name, int>, kWord.slot}, {"word", 1}, false},
       {{"Word", kWord.signature, kPing.slot}, {"word", 1}, false},
+      {{"Spoken", kWord.signature, kWord.slot}, {"word", 1}, false},  // another name: an observer would be misled
       {{"Enter", kSignature<>, Enter.slot}, {}, false},
       {{"Later", kSignature<>, 3}, {}, false},
       {{"Later", kSignature<>, kEventSlots - 1}, {}, false},
