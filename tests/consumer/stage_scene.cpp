@@ -72,7 +72,8 @@ StageScene::StageScene(const stage::StageSource& source, StageData data) : sourc
 void StageScene::Listener::delivering(const Delivery& delivery) {
   if (delivery.script != stage_) return;
   if (delivery.handler == stage::onRoundBatchStart.name && delivery.arguments.size() == 2) {
-    heard.batches.push_back({delivery.arguments[0].as<int>(), delivery.arguments[1].as<int>(), heard.milestones.size()});
+    heard.batches.push_back(
+        {delivery.arguments[0].as<int>(), delivery.arguments[1].as<int>(), heard.milestones.size()});
     return;
   }
   std::string milestone;

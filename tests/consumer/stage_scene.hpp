@@ -23,7 +23,7 @@ using namespace battlescript;
 /// What the game's own data says of a stage: its waves, how long its enemies stand up to the towers and how fast
 /// they walk, and what its map holds.
 struct StageData {
-  std::vector<int> batches;   // for each round, its number of batches
+  std::vector<int> batches;  // for each round, its number of batches
   /// For the first rounds that have one, the seconds from the round's start to its first batch and between batches.
   std::vector<double> batchGaps;
   double bossEndurance = 20;  // the towers wear an enemy down in this many seconds once they can reach and hurt it
