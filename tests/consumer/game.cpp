@@ -1,8 +1,9 @@
 // A small game on the script library: a stage scene and a duel scene that draw nothing, driven by a plain frame loop.
 // It plays a chapter boss, the prologue with its duel, and a duel with a tactic opener, each at 60 and at 30 frames
-// a second. Then it plays every stage of the library with wave data of its own, and holds which stages close and
-// which cannot against the guide's table of what each stage needs of the game's data; and every duel flow, and a
-// duel for each skill, which the player's heroes cast. It fails on any play that does not end as it should.
+// a second, and that duel again with animations that carry no frame events, which must end without a cast. Then it
+// plays every stage of the library with wave data of its own, some with batches 2 s apart, and holds which stages
+// close and which cannot against the guide's table of what each stage needs of the game's data; and every duel flow,
+// and a duel for each skill, which the player's heroes cast. It fails on any play that does not end as it should.
 #include <battlescript/catalogue.hpp>
 
 #include <algorithm>

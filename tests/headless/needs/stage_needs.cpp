@@ -50,10 +50,11 @@ scripts as they stand; `battlescript_stage_needs`, built with the tests, writes 
   batch) some round has, and each batch with an "after" starts after what it names, given that the rest of what the
   stage waits for comes. The counts were found by cutting each round short, batch by batch, and by giving the batch to
   a further round instead. The promise was tried on a first play and a replay, with the batches of each round 2 s
-  apart from the fight's start, at the headless battle's own interval, and 60 s apart; and with the batches 2 s apart
-  but each batch that a row lists held back until just after each change of state and each event that the stage heard
-  before that batch on the headless battle: the replies that it is owed, the deaths and second lives of its enemies.
-  No other timing was tried. A dash: no batch matters, not even one.
+  apart from the fight's start, at the headless battle's own interval, and 60 s apart; with the batches 2 s apart but
+  each batch that a row lists held back until just after each change of state and each event that the stage heard
+  before that batch on the headless battle: the replies that it is owed, the deaths and second lives of its enemies;
+  and, for a batch with an "after", with that batch too soon in a first round and after what it names in a second. No
+  other timing was tried. A dash: no batch matters, not even one.
 - **also waits for**: the other events that must come, beyond the replies that every script is owed: the second lives
   without which the stage never closes, found by withholding them, and the events with which a stage that ends itself
   closes.
@@ -207,20 +208,21 @@ std::vector<BatchNeed> batchesNeeded(const stage::StageSource& stage, StagePlan 
 struct Timing {
   std::optional<double> batchInterval;  // the plan's own when unset
   std::optional<BatchNeed> held;        // the batch, and the milestone that it waits for
+  int rounds = 0;                       // the plan's own when 0
 
   [[nodiscard]] std::string words(const StagePlan& plan) const {
-    if (held) {
-      return fmt::format("batches {:g} s apart, and batch {} held until just after {}", kCloseInterval, held->batch,
-                         held->after);
-    }
     const double interval = batchInterval.value_or(plan.batchInterval);
-    if (interval == kCloseInterval) return fmt::format("batches {:g} s apart from the fight's start", interval);
-    return fmt::format("batches {:g} s apart", interval);
+    std::string words = fmt::format("batches {:g} s apart", interval);
+    if (rounds != 0) words += fmt::format(" in {} rounds", rounds);
+    if (!held) return interval == kCloseInterval ? words + " from the fight's start" : words;
+    const std::string ofRound = held->round == kAnyRound ? "" : fmt::format(" of round {}", held->round);
+    return fmt::format("{}, and batch {}{} held until just after {}", words, held->batch, ofRound, held->after);
   }
 };
 
 Course followTimed(const stage::StageSource& stage, StagePlan plan, PlayOptions options, const Timing& timing) {
   if (timing.batchInterval) plan.batchInterval = *timing.batchInterval;
+  if (timing.rounds != 0) plan.rounds = timing.rounds;
   if (!timing.held) return follow(stage, plan, options);
   return follow(stage, plan, options, {}, [held = *timing.held](int round, int batch, const Course& soFar) {
     if (batch != held.batch || (held.round != kAnyRound && round != held.round)) return true;
@@ -229,11 +231,14 @@ Course followTimed(const stage::StageSource& stage, StagePlan plan, PlayOptions 
 }
 
 // The timings that the table's legend names: the headless battle's own, batches close together and far apart, and
-// each batch that the stage needs held until just after each milestone that came before it on the headless battle.
+// each batch that the stage needs held until just after each milestone that came before it on the headless battle;
+// and for a batch of any round that must come after something, that batch too soon in a first round and in time in a
+// second.
 std::vector<Timing> timingsFor(const stage::StageSource& stage, const StagePlan& plan,
                                const std::vector<BatchNeed>& needs) {
-  std::vector<Timing> timings{
-      {}, {.batchInterval = kCloseInterval, .held = {}}, {.batchInterval = kFarInterval, .held = {}}};
+  std::vector<Timing> timings{{},
+                              {.batchInterval = kCloseInterval, .held = {}, .rounds = 0},
+                              {.batchInterval = kFarInterval, .held = {}, .rounds = 0}};
   std::set<std::string> tried;
   for (const PlayOptions options : {kFirstPlay, kReplay}) {
     const Course usual = follow(stage, plan, options);
@@ -245,10 +250,16 @@ std::vector<Timing> timingsFor(const stage::StageSource& stage, const StagePlan&
       for (std::size_t i = 0; i < came->afterMilestones; ++i) {
         const BatchNeed held{.round = need.round, .batch = need.batch, .after = usual.milestones[i]};
         if (tried.insert(fmt::format("{} {} {}", held.round, held.batch, held.after)).second) {
-          timings.push_back({.batchInterval = kCloseInterval, .held = held});
+          timings.push_back({.batchInterval = kCloseInterval, .held = held, .rounds = 0});
         }
       }
     }
+  }
+  for (const BatchNeed& need : needs) {
+    if (need.round != kAnyRound || need.after.empty() || plan.rounds != 1) continue;
+    timings.push_back({.batchInterval = kCloseInterval,
+                       .held = BatchNeed{.round = 2, .batch = need.batch, .after = need.after},
+                       .rounds = 2});
   }
   return timings;
 }
@@ -264,11 +275,12 @@ void orderNeeds(const stage::StageSource& stage, const StagePlan& plan, std::vec
     const auto came = std::ranges::find_if(usual.batches, [&need](const BatchCame& batch) {
       return batch.batch == need.batch && (need.round == kAnyRound || batch.round == need.round);
     });
-    if (came == usual.batches.end() || closesUnder({.batchInterval = kCloseInterval, .held = {}})) continue;
+    if (came == usual.batches.end() || closesUnder({.batchInterval = kCloseInterval, .held = {}, .rounds = 0}))
+      continue;
     std::size_t first = came->afterMilestones;
     while (first > 0) {
       const BatchNeed held{.round = need.round, .batch = need.batch, .after = usual.milestones[first - 1]};
-      if (!closesUnder({.batchInterval = kCloseInterval, .held = held})) break;
+      if (!closesUnder({.batchInterval = kCloseInterval, .held = held, .rounds = 0})) break;
       --first;
     }
     if (first > 0 && first < came->afterMilestones) need.after = usual.milestones[first];
