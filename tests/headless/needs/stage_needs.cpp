@@ -149,14 +149,22 @@ Course follow(const stage::StageSource& stage, const StagePlan& plan, PlayOption
   return std::move(trace.course);
 }
 
+namespace {
+
+// Whether the need names this batch start.
+bool names(const BatchNeed& need, const BatchCame& came) {
+  return came.batch == need.batch && (need.round == kAnyRound || came.round == need.round);
+}
+
+}  // namespace
+
 bool heardAll(const std::vector<BatchNeed>& needs, const Course& course) {
   return std::ranges::all_of(needs, [&course](const BatchNeed& need) {
     const auto after = std::ranges::find(course.milestones, need.after);
     const auto mustFollow = need.after.empty() ? 0 : static_cast<std::size_t>(after - course.milestones.begin()) + 1;
     if (!need.after.empty() && after == course.milestones.end()) return false;
     return std::ranges::any_of(course.batches, [&need, mustFollow](const BatchCame& came) {
-      return came.batch == need.batch && (need.round == kAnyRound || came.round == need.round) &&
-             came.afterMilestones >= mustFollow;
+      return names(need, came) && came.afterMilestones >= mustFollow;
     });
   });
 }
@@ -225,7 +233,7 @@ Course followTimed(const stage::StageSource& stage, StagePlan plan, PlayOptions 
   if (timing.rounds != 0) plan.rounds = timing.rounds;
   if (!timing.held) return follow(stage, plan, options);
   return follow(stage, plan, options, {}, [held = *timing.held](int round, int batch, const Course& soFar) {
-    if (batch != held.batch || (held.round != kAnyRound && round != held.round)) return true;
+    if (!names(held, {.round = round, .batch = batch, .afterMilestones = 0})) return true;
     return std::ranges::find(soFar.milestones, held.after) != soFar.milestones.end();
   });
 }
@@ -236,21 +244,19 @@ Course followTimed(const stage::StageSource& stage, StagePlan plan, PlayOptions 
 // second.
 std::vector<Timing> timingsFor(const stage::StageSource& stage, const StagePlan& plan,
                                const std::vector<BatchNeed>& needs) {
-  std::vector<Timing> timings{{},
-                              {.batchInterval = kCloseInterval, .held = {}, .rounds = 0},
-                              {.batchInterval = kFarInterval, .held = {}, .rounds = 0}};
+  std::vector<Timing> timings{
+      {}, {.batchInterval = kCloseInterval, .held = {}}, {.batchInterval = kFarInterval, .held = {}}};
   std::set<std::string> tried;
   for (const PlayOptions options : {kFirstPlay, kReplay}) {
     const Course usual = follow(stage, plan, options);
     for (const BatchNeed& need : needs) {
-      const auto came = std::ranges::find_if(usual.batches, [&need](const BatchCame& batch) {
-        return batch.batch == need.batch && (need.round == kAnyRound || batch.round == need.round);
-      });
+      const auto came =
+          std::ranges::find_if(usual.batches, [&need](const BatchCame& batch) { return names(need, batch); });
       if (came == usual.batches.end()) continue;
       for (std::size_t i = 0; i < came->afterMilestones; ++i) {
         const BatchNeed held{.round = need.round, .batch = need.batch, .after = usual.milestones[i]};
         if (tried.insert(fmt::format("{} {} {}", held.round, held.batch, held.after)).second) {
-          timings.push_back({.batchInterval = kCloseInterval, .held = held, .rounds = 0});
+          timings.push_back({.batchInterval = kCloseInterval, .held = held});
         }
       }
     }
@@ -264,23 +270,24 @@ std::vector<Timing> timingsFor(const stage::StageSource& stage, const StagePlan&
   return timings;
 }
 
-// For each batch that the stage needs and whose order matters, the last milestone before which it comes too soon: held
-// until just after that one or any later one, the stage closes, and held until just after the one before, it does not.
+// For each batch that the stage needs and that cannot come as soon as the game likes, the milestone that it must come
+// after: held back until just after that one, or any later one before it on the headless battle, the batch lets the
+// stage close, and held back until just after the one before, it comes too soon.
 void orderNeeds(const stage::StageSource& stage, const StagePlan& plan, std::vector<BatchNeed>& needs) {
   const auto closesUnder = [&](const Timing& timing) {
     return followTimed(stage, plan, kFirstPlay, timing).closedAt && followTimed(stage, plan, kReplay, timing).closedAt;
   };
   for (BatchNeed& need : needs) {
     const Course usual = follow(stage, plan, kFirstPlay);
-    const auto came = std::ranges::find_if(usual.batches, [&need](const BatchCame& batch) {
-      return batch.batch == need.batch && (need.round == kAnyRound || batch.round == need.round);
-    });
-    if (came == usual.batches.end() || closesUnder({.batchInterval = kCloseInterval, .held = {}, .rounds = 0}))
-      continue;
+    const auto came =
+        std::ranges::find_if(usual.batches, [&need](const BatchCame& batch) { return names(need, batch); });
+    const bool orderMatters =
+        came != usual.batches.end() && !closesUnder({.batchInterval = kCloseInterval, .held = {}});
+    if (!orderMatters) continue;
     std::size_t first = came->afterMilestones;
     while (first > 0) {
       const BatchNeed held{.round = need.round, .batch = need.batch, .after = usual.milestones[first - 1]};
-      if (!closesUnder({.batchInterval = kCloseInterval, .held = held, .rounds = 0})) break;
+      if (!closesUnder({.batchInterval = kCloseInterval, .held = held})) break;
       --first;
     }
     if (first > 0 && first < came->afterMilestones) need.after = usual.milestones[first];

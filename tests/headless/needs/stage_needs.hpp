@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "battlescript/core/name.hpp"
@@ -22,8 +21,6 @@ struct BatchNeed {
   int round = kAnyRound;
   int batch = 0;
   std::string after;
-
-  bool operator==(const BatchNeed&) const = default;
 };
 
 /// What a stage needs of the game's data to reach its end, found by playing it on the headless battle.
@@ -72,7 +69,7 @@ using BatchGate = std::function<bool(int round, int batch, const Course& soFar)>
 Course follow(const stage::StageSource& stage, const headless::StagePlan& plan, headless::PlayOptions options,
               const Meddler& meddle = {}, const BatchGate& gate = {});
 
-/// A play whose promise the row breaks: it heard what the row needs and did not close, or closed without it.
+/// A play that breaks a row's promise: it heard what the row needs and did not close, or closed without it.
 struct BrokenPromise {
   std::string timing;  ///< in words
   bool closed = false;
