@@ -43,5 +43,10 @@ int main() {
     std::cerr << "the stage waits for " << *waits << '\n';
     return 1;
   }
-  return host.closed && host.casts > 0 ? 0 : 1;
+  // The boss casts on every play: a host that closed without hearing a cast lost them on the way.
+  if (!host.closed || host.casts == 0) {
+    std::cerr << (host.closed ? "no cast reached the host\n" : "the stage never closed\n");
+    return 1;
+  }
+  return 0;
 }

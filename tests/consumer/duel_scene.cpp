@@ -189,7 +189,7 @@ void DuelScene::animate(bool withEvents, bool transformation) {
   const int take = ++animationTake_;
   const FlowScript cinematic = runtime_.caller();
   double at = kWindUpSeconds;
-  if (withEvents) {
+  if (withEvents && animationsHaveFrameEvents) {
     const std::span<const Name> events = frameEventsOf(cinematic.id());
     for (std::size_t i = 0; i < events.size(); ++i) {
       later_.at(now_ + fromSeconds(at),

@@ -31,6 +31,9 @@ class DuelScene final : public duel::Pvp {
   /// One frame of the game loop.
   void update(double realSeconds);
 
+  /// Whether the casters' animations carry their frame events. Without them no cinematic hears one, and no cast counts.
+  bool animationsHaveFrameEvents = true;
+
   /// Whether every flow script of the duel has closed.
   [[nodiscard]] bool over() const { return closedFlowScripts_ == flowIds_.size(); }
   [[nodiscard]] double seconds() const { return toSeconds(now_); }

@@ -1,8 +1,9 @@
 // A small game on the script library: a stage scene and a duel scene that draw nothing, driven by a plain frame loop.
 // It plays a chapter boss, the prologue with its duel, and a duel with a tactic opener, each at 60 and at 30 frames
-// a second. Then it plays every stage of the library with wave data of its own, and holds which stages close and
-// which cannot against the guide's table of what each stage needs of the game's data; and every duel flow, and a
-// duel for each skill, which the player's heroes cast. It fails on any play that does not end as it should.
+// a second, and that duel again with animations that carry no frame events, which must end without a cast. Then it
+// plays every stage of the library with wave data of its own, some with batches 2 s apart, and holds which stages
+// close and which cannot against the guide's table of what each stage needs of the game's data; and every duel flow,
+// and a duel for each skill, which the player's heroes cast. It fails on any play that does not end as it should.
 #include <battlescript/catalogue.hpp>
 
 #include <algorithm>
@@ -51,6 +52,11 @@ struct EnemyKind {
 constexpr EnemyKind kEnemyKinds[] = {{20, 5, 40}, {30, 7, 30}, {14, 4, 55}};
 
 constexpr Name kBarricadeMaps[] = {"f2b46b0c", "3a26809a"};
+
+// Every fourth stage, on a map without barricades, sends the batches of each round 2 s apart from its start, so that a
+// batch that the table says must come after something comes too soon, unless its round starts late enough.
+constexpr std::size_t kCloseBatchesEvery = 4;
+constexpr double kCloseBatchGap = 2;
 
 // So that the table is tried both ways, every second stage that needs a batch is given one batch less than the last
 // that it needs, in every round, for a stage's batch steps come again with each round; or, if that batch lies in a
@@ -101,6 +107,7 @@ game::StageData dataFor(const game::StageNeeds& needs, std::size_t index, bool s
   data.soldierEndurance = kind.soldierEndurance;
   data.walkSpeed = kind.walkSpeed;
   data.barricades = std::ranges::find(kBarricadeMaps, Name(needs.stage)) != std::end(kBarricadeMaps);
+  if (index % kCloseBatchesEvery == 2 && !data.barricades) data.batchGaps.assign(data.batches.size(), kCloseBatchGap);
   data.outOfReach = needs.keepOutOfReach;
   return data;
 }
@@ -113,12 +120,29 @@ bool canEnd(const game::StageNeeds& needs, const game::StageData& data) {
   });
 }
 
+// Whether each batch whose order the table gives started, in some round that it may come in, after what it names:
+// the game knows that only once it has played, since it does not time the script's changes of state.
+bool cameInOrder(const game::StageNeeds& needs, const game::Heard& heard) {
+  return std::ranges::all_of(needs.batches, [&heard](const game::BatchStart& start) {
+    if (start.after.empty()) return true;
+    const auto after = std::ranges::find(heard.milestones, start.after);
+    if (after == heard.milestones.end()) return false;
+    const auto before = static_cast<std::size_t>(after - heard.milestones.begin()) + 1;
+    return std::ranges::any_of(heard.batches, [&start, before](const game::Heard::Batch& batch) {
+      return batch.batch == start.batch && (start.round == game::kAnyRound || batch.round == start.round) &&
+             batch.afterMilestones >= before;
+    });
+  });
+}
+
 std::string wavesOf(const game::StageData& data) {
   if (data.rounds() == 0) return "no waves";
   std::string words;
   for (const int batches : data.batches) words += (words.empty() ? "" : " + ") + std::to_string(batches);
   words += data.rounds() == 1 && data.batches[0] == 1 ? " batch" : " batches";
-  return data.rounds() == 1 ? words : words + " in " + std::to_string(data.rounds()) + " rounds";
+  if (data.rounds() > 1) words += " in " + std::to_string(data.rounds()) + " rounds";
+  if (!data.batchGaps.empty()) words += ", " + std::to_string(static_cast<int>(kCloseBatchGap)) + " s apart";
+  return words;
 }
 
 struct Outcome {
@@ -127,6 +151,7 @@ struct Outcome {
   int duels;
   int casts;
   int events;
+  bool inOrder = true;  // each batch came after what the table says it must
 };
 
 // The game gives a play up after so many seconds of its own clock.
@@ -144,6 +169,7 @@ Outcome playStage(const game::StageNeeds& needs, const game::StageData& data, in
   outcome.duels = scene.duels();
   outcome.casts = scene.casts();
   outcome.events = scene.eventsSent();
+  outcome.inOrder = cameInOrder(needs, scene.heard());
   return outcome;
 }
 
@@ -154,8 +180,10 @@ Outcome playStage(std::span<const game::StageNeeds> table, Name id, int framesPe
   return playStage(*row, dataFor(*row, index, false), framesPerSecond);
 }
 
-Outcome playDuel(std::span<const Name> flowScripts, int framesPerSecond, Name skill = "5cf83b96") {
+Outcome playDuel(std::span<const Name> flowScripts, int framesPerSecond, Name skill = "5cf83b96",
+                 bool frameEvents = true) {
   game::DuelScene scene(flowScripts, {{10001, 10002, 10003}, {20011, 20012, 20013}}, skill);
+  scene.animationsHaveFrameEvents = frameEvents;
   scene.open();
   Outcome outcome = runFrames(scene, framesPerSecond, kDuelPatienceSeconds, [&scene] { return scene.over(); });
   outcome.duels = 1;
@@ -205,6 +233,8 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
   int secondRounds = 0;
   int shortOnes = 0;
   int laterRound = 0;
+  int closeBatches = 0;
+  int tooSoon = 0;
   std::size_t needy = 0;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const game::StageNeeds& needs = table[i];
@@ -217,8 +247,10 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
     });
     laterRound += !shortOfNeeds && onlyInALaterRound ? 1 : 0;
     shortOnes += shortOfNeeds ? 1 : 0;
-    const bool expected = canEnd(needs, data);
+    closeBatches += data.batchGaps.empty() ? 0 : 1;
     const Outcome outcome = playStage(needs, data, 60);
+    const bool expected = canEnd(needs, data) && outcome.inOrder;
+    tooSoon += canEnd(needs, data) && !outcome.inOrder ? 1 : 0;
     const bool agrees = outcome.closed == expected;
     good &= agrees;
     (outcome.closed ? closed : cannot) += 1;
@@ -231,8 +263,8 @@ bool playTheStages(std::span<const game::StageNeeds> table) {
   }
   std::printf(
       "%d stages closed and %d could not, with the game's own waves: %d in two rounds, %d short of a batch that "
-      "they need, %d given it in their second round only\n",
-      closed, cannot, secondRounds, shortOnes, laterRound);
+      "they need, %d given it in their second round only, %d with batches %g s apart, %d given a batch too soon\n",
+      closed, cannot, secondRounds, shortOnes, laterRound, closeBatches, kCloseBatchGap, tooSoon);
   return good;
 }
 
@@ -252,6 +284,15 @@ int main() {
     good &= report("chapter boss ba0d7367", framesPerSecond, playStage(*table, kChapterBoss, framesPerSecond), false);
     good &= report("prologue 2f77dcc0", framesPerSecond, playStage(*table, kPrologue, framesPerSecond), true);
     good &= report("tactic duel 05d5583b", framesPerSecond, playDuel(kTacticDuel, framesPerSecond), true);
+  }
+
+  // The game's check that a cast reached its cinematic can fail: when the casters' animations carry no frame events,
+  // the duel still ends, but without a cast.
+  const Outcome unheard = playDuel(kTacticDuel, 60, "5cf83b96", false);
+  if (!unheard.closed || endedWell(unheard, true) || unheard.casts != 0) {
+    report("tactic duel 05d5583b", 60, unheard, true);
+    std::printf("  with no frame event heard, the duel should close with no cast counted\n");
+    good = false;
   }
 
   good &= playTheStages(*table);

@@ -50,18 +50,23 @@ bool takeWord(std::string_view& text, std::string_view word) {
   return true;
 }
 
-// "(1, 5) (2, 5)" or "(any, 5)", or the dash when no batch matters.
+// "(1, 5); (2, 5)" or "(any, 5) after the change to `State_Begin_02`", or the dash when no batch matters.
 std::optional<std::vector<BatchStart>> batchesOf(std::string_view cell) {
   std::vector<BatchStart> batches;
   if (cell == kNone) return batches;
   while (!cell.empty()) {
     BatchStart start;
-    if (!batches.empty() && !takeWord(cell, " ")) return std::nullopt;
+    if (!batches.empty() && !takeWord(cell, "; ")) return std::nullopt;
     if (!takeWord(cell, "(") || !(takeWord(cell, "any") || (takeNumber(cell, start.round) && start.round >= 1)) ||
         !takeWord(cell, ", ") || !takeNumber(cell, start.batch) || !takeWord(cell, ")") || start.batch < 1) {
       return std::nullopt;
     }
-    batches.push_back(start);
+    if (takeWord(cell, " after ")) {
+      start.after = std::string(cell.substr(0, cell.find("; ")));
+      cell.remove_prefix(start.after.size());
+      if (start.after.empty()) return std::nullopt;
+    }
+    batches.push_back(std::move(start));
   }
   if (batches.empty()) return std::nullopt;
   return batches;
@@ -133,7 +138,7 @@ std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, s
     const std::optional<std::vector<std::string_view>> cells = cellsOf(line);
     if (!cells) return fail("a row has not seven cells");
     std::optional<std::vector<BatchStart>> batches = batchesOf((*cells)[2]);
-    if (!batches) return fail("the batches are not pairs such as (1, 5), nor a dash");
+    if (!batches) return fail("the batches are not pairs such as (1, 5), each with what it comes after, nor a dash");
     std::optional<std::vector<KeptOutOfReach>> keptOut = keptOutOf((*cells)[4]);
     if (!keptOut)
       return fail("an enemy to keep out of reach is not named between backquotes, or its place is not a point");

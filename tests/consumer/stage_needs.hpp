@@ -11,10 +11,13 @@ namespace game {
 /// In a batch start, for its round: the batch may come in any round.
 inline constexpr int kAnyRound = 0;
 
-/// A batch start that a stage must hear before it can end: round and batch, both from 1, or a batch of any round.
+/// A batch start that a stage must hear before it can end: round and batch, both from 1, or a batch of any round, and
+/// what must have come before it, in the table's words, when its order matters: "the change to `State_Begin_02`", or
+/// an event heard in a table, "`EnemyReborn` in `State_Begin_01`".
 struct BatchStart {
   int round = kAnyRound;
   int batch = 0;
+  std::string after;
 
   bool operator==(const BatchStart&) const = default;
 };

@@ -65,7 +65,29 @@ bool hasSecondLife(int npcId) { return std::ranges::find(kSecondLives, npcId) !=
 
 }  // namespace
 
-StageScene::StageScene(const stage::StageSource& source, StageData data) : source_(source), data_(std::move(data)) {}
+StageScene::StageScene(const stage::StageSource& source, StageData data) : source_(source), data_(std::move(data)) {
+  runtime_.observe(&listener_);
+}
+
+void StageScene::Listener::delivering(const Delivery& delivery) {
+  if (delivery.script != stage_) return;
+  if (delivery.handler == stage::onRoundBatchStart.name && delivery.arguments.size() == 2) {
+    heard.batches.push_back(
+        {delivery.arguments[0].as<int>(), delivery.arguments[1].as<int>(), heard.milestones.size()});
+    return;
+  }
+  std::string milestone;
+  const bool stateChange = delivery.cause == Delivery::Cause::Phase || delivery.cause == Delivery::Cause::StateChange;
+  const bool event = delivery.cause == Delivery::Cause::Event || delivery.cause == Delivery::Cause::AddressedEvent;
+  if (stateChange && !delivery.table.empty()) {
+    milestone = "the change to `" + std::string(delivery.table) + '`';
+  } else if (event && delivery.handled && delivery.handler != stage::onRoundStart.name) {
+    milestone = '`' + std::string(delivery.handler) + "` in `" + std::string(delivery.table) + '`';
+  }
+  if (!milestone.empty() && std::ranges::find(heard.milestones, milestone) == heard.milestones.end()) {
+    heard.milestones.push_back(std::move(milestone));
+  }
+}
 
 // The course of the stage
 
@@ -145,13 +167,15 @@ void StageScene::startRound(int round) {
   round_ = round;
   onTheField_.at(field_, [this, round] { send(stage::onRoundStart, round); });
   const int batches = data_.batchesOf(round);
+  const auto index = static_cast<std::size_t>(round) - 1;
+  const double gap = index < data_.batchGaps.size() ? data_.batchGaps[index] : kBatchInterval;
+  const double first = index < data_.batchGaps.size() ? gap : kFirstBatchSeconds;
   for (int batch = 1; batch <= batches; ++batch) {
-    const double seconds = kFirstBatchSeconds + (batch - 1) * kBatchInterval;
-    const BattleTime starts = field_ + fromSeconds(seconds);
+    const BattleTime starts = field_ + fromSeconds(first + (batch - 1) * gap);
     onTheField_.at(starts, [this, round, batch] { send(stage::onRoundBatchStart, round, batch); });
     if (data_.barricades && round == 1 && batch <= kBarricadePhases) raiseBarricade(batch - 1, starts);
   }
-  roundEnd_ = field_ + fromSeconds(kFirstBatchSeconds + (batches - 1) * kBatchInterval + kLastSoldiersSeconds);
+  roundEnd_ = field_ + fromSeconds(first + (batches - 1) * gap + kLastSoldiersSeconds);
 }
 
 // When a round is over the next one's resources load, and it starts once they have.

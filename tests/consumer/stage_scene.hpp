@@ -1,8 +1,10 @@
 #pragma once
 
+#include <battlescript/core/observer.hpp>
 #include <battlescript/core/runtime.hpp>
 #include <battlescript/stage/host/pve.hpp>
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <memory>
@@ -21,7 +23,9 @@ using namespace battlescript;
 /// What the game's own data says of a stage: its waves, how long its enemies stand up to the towers and how fast
 /// they walk, and what its map holds.
 struct StageData {
-  std::vector<int> batches;   // for each round, its number of batches
+  std::vector<int> batches;  // for each round, its number of batches
+  /// For the first rounds that have one, the seconds from the round's start to its first batch and between batches.
+  std::vector<double> batchGaps;
   double bossEndurance = 20;  // the towers wear an enemy down in this many seconds once they can reach and hurt it
   double soldierEndurance = 5;
   double walkSpeed = 40;  // down the map, in units a second
@@ -34,6 +38,18 @@ struct StageData {
   [[nodiscard]] int batchesOf(int round) const {
     return round >= 1 && round <= rounds() ? batches[static_cast<std::size_t>(round) - 1] : 0;
   }
+};
+
+/// What the stage heard, in the words of the guide's table: each change of its state and each event that it
+/// handled, the first time that it came, in order; and each batch start, with how many of those came before it.
+struct Heard {
+  struct Batch {
+    int round;
+    int batch;
+    std::size_t afterMilestones;
+  };
+  std::vector<std::string> milestones;
+  std::vector<Batch> batches;
 };
 
 /// The stage scene of a small game. It draws nothing, and keeps only what it needs to send the script every event
@@ -53,6 +69,7 @@ class StageScene final : public stage::Pve {
   [[nodiscard]] int duels() const { return duels_; }
   [[nodiscard]] int casts() const { return casts_; }
   [[nodiscard]] int eventsSent() const { return eventsSent_; }
+  [[nodiscard]] const Heard& heard() const { return listener_.heard; }
 
   /// Every close of the stage's script comes here once, whoever closed it.
   void onScriptClosed(Name /*scriptId*/) override { closed_ = true; }
@@ -388,6 +405,19 @@ class StageScene final : public stage::Pve {
   int duels_ = 0;
   int casts_ = 0;
   int eventsSent_ = 0;
+
+  // Notes what the stage hears, as a debugger would.
+  class Listener final : public Observer {
+   public:
+    explicit Listener(Name stage) : stage_(stage) {}
+    void delivering(const Delivery& delivery) override;
+    void closed(BattleTime /*time*/, Name /*script*/) override {}
+    Heard heard;
+
+   private:
+    Name stage_;
+  };
+  Listener listener_{source_.id()};
 
   // Last, so that it goes first: a runtime closes its scripts as it goes, without a word to a scene half gone.
   Runtime<stage::Pve> runtime_{*this};

@@ -8,6 +8,7 @@
 #include <list>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,6 +31,10 @@ constexpr PlayOptions kFirstPlay{};
 constexpr PlayOptions kReplay{.replay = true};
 constexpr PlayOptions kLoss{.lose = true};
 
+// Batches close together from the fight's start, and far apart.
+constexpr double kCloseInterval = 2;
+constexpr double kFarInterval = 60;
+
 constexpr Name kIntroduction = R"(# What each stage needs of the game's data
 
 A stage reaches its end only if the game's data lets it: its waves, and where its enemies go and when they fall. This
@@ -38,10 +43,18 @@ made by playing each stage on the headless battle as games with other data would
 scripts as they stand; `battlescript_stage_needs`, built with the tests, writes it afresh.
 
 - **batches**: the batch starts that the stage must hear, as (round, batch), each counted from 1, or as (any, batch)
-  when that batch may come in any round: a stage's batch steps come again with each round. The stage can reach its end
-  with the game's waves if and only if each round listed exists and has at least that many batches, and for (any,
-  batch) some round has, given that the rest of what it waits for comes. Found by cutting each round short, batch by
-  batch, and by giving the batch to a further round instead. A dash: no batch matters, not even one.
+  when that batch may come in any round: a stage's batch steps come again with each round. "After" names what must
+  have come before that batch: a change of the stage's state, or an event that it hears. A batch that starts sooner
+  is lost to the stage, which then waits for that batch of a further round. A row promises that the stage can reach
+  its end with the game's waves if and only if each round listed exists and has at least that many batches, for (any,
+  batch) some round has, and each batch with an "after" starts after what it names, given that the rest of what the
+  stage waits for comes. The counts were found by cutting each round short, batch by batch, and by giving the batch to
+  a further round instead. The promise was tried on a first play and a replay, with the batches of each round 2 s
+  apart from the fight's start, at the headless battle's own interval, and 60 s apart; with the batches 2 s apart but
+  each batch that a row lists held back until just after each change of state and each event that the stage heard
+  before that batch on the headless battle: the replies that it is owed, the deaths and second lives of its enemies;
+  and, for a batch with an "after", with that batch too soon in a first round and after what it names in a second. No
+  other timing was tried. A dash: no batch matters, not even one.
 - **also waits for**: the other events that must come, beyond the replies that every script is owed: the second lives
   without which the stage never closes, found by withholding them, and the events with which a stage that ends itself
   closes.
@@ -66,34 +79,53 @@ constexpr OwnEnd kOwnEnds[] = {
     {"2f77dcc0", "`EnemyAllDie` of its soldiers; `PvpEnd` after its duel"},
 };
 
-// Writes nothing, and notes which of the stage's handlers run and when it closes.
+// Writes nothing, and notes where the play of the stage went.
 class CourseTrace final : public headless::Trace {
  public:
   explicit CourseTrace(Name stageId) : Trace(nowhere_), stageId_(stageId) {}
 
   void delivering(const Delivery& delivery) override {
-    if (delivery.script == stageId_ && delivery.handled) {
-      handlers.insert(std::string(delivery.table) + '.' + std::string(delivery.handler));
-    }
+    if (delivery.script == stageId_) note(delivery);
     Trace::delivering(delivery);
   }
 
   void closed(BattleTime time, Name script) override {
-    if (script == stageId_) closedAt = time;
+    if (script == stageId_) course.closedAt = time;
     Trace::closed(time, script);
   }
 
-  std::set<std::string> handlers;
-  std::optional<BattleTime> closedAt;
+  Course course;
 
  private:
+  void note(const Delivery& delivery) {
+    if (delivery.handled) course.handlers.insert(std::string(delivery.table) + '.' + std::string(delivery.handler));
+    if (delivery.handler == stage::onRoundBatchStart.name && delivery.arguments.size() == 2) {
+      course.batches.push_back({.round = delivery.arguments[0].as<int>(),
+                                .batch = delivery.arguments[1].as<int>(),
+                                .afterMilestones = course.milestones.size()});
+      return;
+    }
+    std::string milestone;
+    using enum Delivery::Cause;
+    if ((delivery.cause == Phase || delivery.cause == StateChange) && !delivery.table.empty()) {
+      milestone = fmt::format("the change to `{}`", delivery.table);
+    } else if ((delivery.cause == Event || delivery.cause == AddressedEvent) && delivery.handled &&
+               delivery.handler != stage::onRoundStart.name) {
+      milestone = fmt::format("`{}` in `{}`", delivery.handler, delivery.table);
+    }
+    if (!milestone.empty() && std::ranges::find(course.milestones, milestone) == course.milestones.end()) {
+      course.milestones.push_back(std::move(milestone));
+    }
+  }
+
   std::ostream nowhere_{nullptr};
   Name stageId_;
 };
 
 }  // namespace
 
-Course follow(const stage::StageSource& stage, const StagePlan& plan, PlayOptions options, const Meddler& meddle) {
+Course follow(const stage::StageSource& stage, const StagePlan& plan, PlayOptions options, const Meddler& meddle,
+              const BatchGate& gate) {
   CourseTrace trace(stage.id());
   headless::Agenda agenda;
   std::list<headless::Duel> duels;
@@ -104,6 +136,9 @@ Course follow(const stage::StageSource& stage, const StagePlan& plan, PlayOption
         duels.emplace_back(agenda, trace, headless::prologueDuelPlan(), options, std::move(whenOver));
       },
       host);
+  if (gate) {
+    battle.waves.batchMayStart = [&gate, &trace](int round, int batch) { return gate(round, batch, trace.course); };
+  }
   if (meddle) {
     agenda.every(headless::kTick, [&] {
       meddle(battle, agenda.now());
@@ -111,7 +146,27 @@ Course follow(const stage::StageSource& stage, const StagePlan& plan, PlayOption
     });
   }
   agenda.runUntil(kPatience, [&battle] { return battle.closed(); });
-  return {.closedAt = trace.closedAt, .handlers = std::move(trace.handlers)};
+  return std::move(trace.course);
+}
+
+namespace {
+
+// Whether the need names this batch start.
+bool names(const BatchNeed& need, const BatchCame& came) {
+  return came.batch == need.batch && (need.round == kAnyRound || came.round == need.round);
+}
+
+}  // namespace
+
+bool heardAll(const std::vector<BatchNeed>& needs, const Course& course) {
+  return std::ranges::all_of(needs, [&course](const BatchNeed& need) {
+    const auto after = std::ranges::find(course.milestones, need.after);
+    const auto mustFollow = need.after.empty() ? 0 : static_cast<std::size_t>(after - course.milestones.begin()) + 1;
+    if (!need.after.empty() && after == course.milestones.end()) return false;
+    return std::ranges::any_of(course.batches, [&need, mustFollow](const BatchCame& came) {
+      return names(need, came) && came.afterMilestones >= mustFollow;
+    });
+  });
 }
 
 namespace {
@@ -137,22 +192,106 @@ bool comesInAnyRound(const stage::StageSource& stage, const StagePlan& plan, int
 }
 
 // The waves that the stage must hear: each round on its own is cut short, batch by batch, while the others keep theirs.
-std::vector<std::pair<int, int>> batchesNeeded(const stage::StageSource& stage, StagePlan plan) {
+std::vector<BatchNeed> batchesNeeded(const stage::StageSource& stage, StagePlan plan) {
   if (plan.rounds > 1) {
     StagePlan oneRoundFewer = plan;
     --oneRoundFewer.rounds;
     if (closes(stage, oneRoundFewer)) plan = oneRoundFewer;
   }
-  std::vector<std::pair<int, int>> needed;
+  std::vector<BatchNeed> needed;
   for (int round = 1; round <= plan.rounds; ++round) {
     int batches = plan.batchesIn(round);
     while (batches > 0 && closes(stage, withBatches(plan, round, batches - 1))) --batches;
-    if (batches > 0 || round > 1) needed.emplace_back(round, batches);
+    if (batches > 0 || round > 1) needed.push_back({.round = round, .batch = batches, .after = {}});
   }
-  if (!needed.empty() && needed.back().first == plan.rounds && comesInAnyRound(stage, plan, needed.back().second)) {
-    needed.back().first = kAnyRound;
+  if (!needed.empty() && needed.back().round == plan.rounds && comesInAnyRound(stage, plan, needed.back().batch)) {
+    needed.back().round = kAnyRound;
   }
   return needed;
+}
+
+// How a game may time its waves, beyond their counts: the batches of each round a fixed time apart, and, for a batch
+// that the stage needs, that batch held back until just after one of the play's milestones while the others come
+// close together.
+struct Timing {
+  std::optional<double> batchInterval;  // the plan's own when unset
+  std::optional<BatchNeed> held;        // the batch, and the milestone that it waits for
+  int rounds = 0;                       // the plan's own when 0
+
+  [[nodiscard]] std::string words(const StagePlan& plan) const {
+    const double interval = batchInterval.value_or(plan.batchInterval);
+    std::string words = fmt::format("batches {:g} s apart", interval);
+    if (rounds != 0) words += fmt::format(" in {} rounds", rounds);
+    if (!held) return interval == kCloseInterval ? words + " from the fight's start" : words;
+    const std::string ofRound = held->round == kAnyRound ? "" : fmt::format(" of round {}", held->round);
+    return fmt::format("{}, and batch {}{} held until just after {}", words, held->batch, ofRound, held->after);
+  }
+};
+
+Course followTimed(const stage::StageSource& stage, StagePlan plan, PlayOptions options, const Timing& timing) {
+  if (timing.batchInterval) plan.batchInterval = *timing.batchInterval;
+  if (timing.rounds != 0) plan.rounds = timing.rounds;
+  if (!timing.held) return follow(stage, plan, options);
+  return follow(stage, plan, options, {}, [held = *timing.held](int round, int batch, const Course& soFar) {
+    if (!names(held, {.round = round, .batch = batch, .afterMilestones = 0})) return true;
+    return std::ranges::find(soFar.milestones, held.after) != soFar.milestones.end();
+  });
+}
+
+// The timings that the table's legend names: the headless battle's own, batches close together and far apart, and
+// each batch that the stage needs held until just after each milestone that came before it on the headless battle;
+// and for a batch of any round that must come after something, that batch too soon in a first round and in time in a
+// second.
+std::vector<Timing> timingsFor(const stage::StageSource& stage, const StagePlan& plan,
+                               const std::vector<BatchNeed>& needs) {
+  std::vector<Timing> timings{
+      {}, {.batchInterval = kCloseInterval, .held = {}}, {.batchInterval = kFarInterval, .held = {}}};
+  std::set<std::string> tried;
+  for (const PlayOptions options : {kFirstPlay, kReplay}) {
+    const Course usual = follow(stage, plan, options);
+    for (const BatchNeed& need : needs) {
+      const auto came =
+          std::ranges::find_if(usual.batches, [&need](const BatchCame& batch) { return names(need, batch); });
+      if (came == usual.batches.end()) continue;
+      for (std::size_t i = 0; i < came->afterMilestones; ++i) {
+        const BatchNeed held{.round = need.round, .batch = need.batch, .after = usual.milestones[i]};
+        if (tried.insert(fmt::format("{} {} {}", held.round, held.batch, held.after)).second) {
+          timings.push_back({.batchInterval = kCloseInterval, .held = held});
+        }
+      }
+    }
+  }
+  for (const BatchNeed& need : needs) {
+    if (need.round != kAnyRound || need.after.empty() || plan.rounds != 1) continue;
+    timings.push_back({.batchInterval = kCloseInterval,
+                       .held = BatchNeed{.round = 2, .batch = need.batch, .after = need.after},
+                       .rounds = 2});
+  }
+  return timings;
+}
+
+// For each batch that the stage needs and that cannot come as soon as the game likes, the milestone that it must come
+// after: held back until just after that one, or any later one before it on the headless battle, the batch lets the
+// stage close, and held back until just after the one before, it comes too soon.
+void orderNeeds(const stage::StageSource& stage, const StagePlan& plan, std::vector<BatchNeed>& needs) {
+  const auto closesUnder = [&](const Timing& timing) {
+    return followTimed(stage, plan, kFirstPlay, timing).closedAt && followTimed(stage, plan, kReplay, timing).closedAt;
+  };
+  for (BatchNeed& need : needs) {
+    const Course usual = follow(stage, plan, kFirstPlay);
+    const auto came =
+        std::ranges::find_if(usual.batches, [&need](const BatchCame& batch) { return names(need, batch); });
+    const bool orderMatters =
+        came != usual.batches.end() && !closesUnder({.batchInterval = kCloseInterval, .held = {}});
+    if (!orderMatters) continue;
+    std::size_t first = came->afterMilestones;
+    while (first > 0) {
+      const BatchNeed held{.round = need.round, .batch = need.batch, .after = usual.milestones[first - 1]};
+      if (!closesUnder({.batchInterval = kCloseInterval, .held = held})) break;
+      --first;
+    }
+    if (first > 0 && first < came->afterMilestones) need.after = usual.milestones[first];
+  }
 }
 
 // Whether a play that a game changed lost the end, or a step that the full play reached.
@@ -215,11 +354,44 @@ StageNeeds measureNeeds(Name stageId) {
     needs.longestSeconds = std::max(needs.longestSeconds, end ? toSeconds(*end) : 0.0);
   }
   needs.batches = batchesNeeded(stage, plan);
+  orderNeeds(stage, plan, needs.batches);
   needs.alsoWaitsFor = secondLivesNeeded(stage, plan);
   if (const auto* own = std::ranges::find(kOwnEnds, stageId, &OwnEnd::stageId); own != std::end(kOwnEnds)) {
     needs.alsoWaitsFor = own->waitsFor;
   }
   needs.keepOutOfReach = keptOutOfReach(stage, plan);
+  return needs;
+}
+
+std::vector<BrokenPromise> brokenPromises(Name stageId, const std::vector<BatchNeed>& batches) {
+  const stage::StageSource& stage = *findStage(stageId);
+  const StagePlan plan = headless::planOf(stageId);
+  std::vector<BrokenPromise> broken;
+  for (const Timing& timing : timingsFor(stage, plan, batches)) {
+    for (const PlayOptions options : {kFirstPlay, kReplay}) {
+      const Course course = followTimed(stage, plan, options, timing);
+      if (course.closedAt.has_value() == heardAll(batches, course)) continue;
+      broken.push_back(
+          {.timing = fmt::format("{}, on {}", timing.words(plan), options.replay ? "a replay" : "a first play"),
+           .closed = course.closedAt.has_value()});
+    }
+  }
+  return broken;
+}
+
+std::optional<std::vector<BatchNeed>> batchesOfCell(const std::string& cell) {
+  std::vector<BatchNeed> needs;
+  if (cell == "—") return needs;
+  static const std::regex kNeed(R"(\((any|[1-9]\d*), ([1-9]\d*)\)(?: after ((?:(?!; ).)+))?(; |$))");
+  auto from = cell.begin();
+  for (std::smatch need; from != cell.end(); from = need[0].second) {
+    if (!std::regex_search(from, cell.end(), need, kNeed, std::regex_constants::match_continuous)) return std::nullopt;
+    needs.push_back({.round = need[1] == "any" ? kAnyRound : std::stoi(need[1]),
+                     .batch = std::stoi(need[2]),
+                     .after = need[3].str()});
+    if (need[4].length() != 0 && need[0].second == cell.end()) return std::nullopt;
+  }
+  if (needs.empty()) return std::nullopt;
   return needs;
 }
 
@@ -262,9 +434,10 @@ std::string needsDocument(const std::vector<StageNeeds>& stages) {
   const auto orDash = [](Name words) { return words.empty() ? std::string("—") : std::string(words); };
   for (const StageNeeds& needs : stages) {
     std::string batches;
-    for (const auto& [round, batch] : needs.batches) {
-      const std::string roundText = round == kAnyRound ? std::string("any") : std::to_string(round);
-      batches += fmt::format("{}({}, {})", batches.empty() ? "" : " ", roundText, batch);
+    for (const BatchNeed& need : needs.batches) {
+      const std::string round = need.round == kAnyRound ? std::string("any") : std::to_string(need.round);
+      batches += fmt::format("{}({}, {})", batches.empty() ? "" : "; ", round, need.batch);
+      if (!need.after.empty()) batches += " after " + need.after;
     }
     const Name cutShort = !needs.cutShortAt ? "" : *needs.cutShortAt == kAQuarter ? "at a quarter" : "at a tenth";
     text +=

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "battlescript/core/name.hpp"
@@ -15,14 +15,22 @@ namespace battlescript::test {
 /// In a batch that a stage needs, for a round: the batch may come in any round.
 inline constexpr int kAnyRound = 0;
 
+/// A batch start that a stage must hear: (round or `kAnyRound`, batch), each counted from 1, and what must have come
+/// before it, in the words of the table, if its order matters.
+struct BatchNeed {
+  int round = kAnyRound;
+  int batch = 0;
+  std::string after;
+};
+
 /// What a stage needs of the game's data to reach its end, found by playing it on the headless battle.
 struct StageNeeds {
   Name id;
   Name family;
-  std::vector<std::pair<int, int>> batches;  ///< (round or `kAnyRound`, batch), each counted from 1, that must start
-  std::string alsoWaitsFor;                  ///< in words, or empty
-  std::string keepOutOfReach;                ///< in words, or empty
-  double longestSeconds = 0;                 ///< the longest of its three plays
+  std::vector<BatchNeed> batches;
+  std::string alsoWaitsFor;    ///< in words, or empty
+  std::string keepOutOfReach;  ///< in words, or empty
+  double longestSeconds = 0;   ///< the longest of its three plays
   /// The least share of their endurance, of a quarter and a tenth, at which its enemies reach fewer of its steps.
   std::optional<double> cutShortAt;
 };
@@ -31,18 +39,48 @@ struct StageNeeds {
 inline constexpr double kAQuarter = 0.25;
 inline constexpr double kATenth = 0.1;
 
-/// Where a play of a stage went: when the stage closed, if it did, and which of its handlers ran, as `table.handler`.
+/// A batch that started in a play, and how many of the play's milestones had come before it.
+struct BatchCame {
+  int round = 0;
+  int batch = 0;
+  std::size_t afterMilestones = 0;
+};
+
+/// Where a play of a stage went: when the stage closed, if it did, which of its handlers ran, as `table.handler`, the
+/// batches that started, and its milestones: each change of state and each event that it heard, other than a batch's
+/// or a round's start, the first time that it came, in words and in order.
 struct Course {
   std::optional<BattleTime> closedAt;
   std::set<std::string> handlers;
+  std::vector<std::string> milestones;
+  std::vector<BatchCame> batches;
 };
+
+/// Whether a play heard each batch that the stage needs, and each after what it must follow.
+bool heardAll(const std::vector<BatchNeed>& needs, const Course& course);
 
 /// Changes the battle after each of its ticks, as a game whose data or rules differ would.
 using Meddler = std::function<void(headless::Battle&, BattleTime now)>;
 
+/// Answers whether a batch, as (round, batch), may start yet, given the play so far.
+using BatchGate = std::function<bool(int round, int batch, const Course& soFar)>;
+
 /// Plays a stage on the headless battle with the plan given, and with its duel if it has one, for half an hour at most.
 Course follow(const stage::StageSource& stage, const headless::StagePlan& plan, headless::PlayOptions options,
-              const Meddler& meddle = {});
+              const Meddler& meddle = {}, const BatchGate& gate = {});
+
+/// A play that breaks a row's promise: it heard what the row needs and did not close, or closed without it.
+struct BrokenPromise {
+  std::string timing;  ///< in words
+  bool closed = false;
+};
+
+/// Plays the stage under each timing of its waves that the table's legend names, on a first play and a replay, and
+/// gives each play that the row's batches do not foretell.
+std::vector<BrokenPromise> brokenPromises(Name stageId, const std::vector<BatchNeed>& batches);
+
+/// The batches cell of the table, as the document writes it; none when it is not such a cell.
+std::optional<std::vector<BatchNeed>> batchesOfCell(const std::string& cell);
 
 /// Plays one stage with its waves cut short, round by round, and in full.
 StageNeeds measureNeeds(Name stageId);

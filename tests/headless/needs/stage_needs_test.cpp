@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlescript/catalogue.hpp"
@@ -36,6 +38,48 @@ TEST(StageNeeds, TheGuidesTableIsWhatTheStagesDo) {
   ADD_FAILURE() << path << " is out of date at line " << line + 1 << ":\n  it says     " << at(written)
                 << "\n  the stages " << at(found)
                 << "\nWrite it afresh with build/test/tests/battlescript_stage_needs > docs/stage-needs.md";
+}
+
+// The stage and batches cells of each row of the guide's table.
+std::vector<std::pair<std::string, std::string>> batchCellsOf(const std::vector<std::string>& page) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  bool inTable = false;
+  for (const std::string& line : page) {
+    if (line.starts_with("| stage | family | batches |")) inTable = true;
+    if (!inTable || line.starts_with("| stage") || line.starts_with("|---")) continue;
+    if (!line.starts_with("| ")) break;
+    std::vector<std::string> cells;
+    std::istringstream row(line.substr(2));
+    for (std::string cell; std::getline(row, cell, '|');)
+      cells.push_back(cell.substr(0, cell.find_last_not_of(' ') + 1));
+    if (cells.size() >= 3) rows.emplace_back(cells[0], cells[2].substr(cells[2].find_first_not_of(' ')));
+  }
+  return rows;
+}
+
+// A row's batches hold whatever the game's timing: a play that hears them, in the order given, reaches the stage's
+// end, and one that does not never does, under each timing that the legend names. A failure names the row and the
+// timing.
+TEST(StageNeeds, EachRowHoldsUnderEveryTimingTried) {
+  const auto rows = batchCellsOf(linesOf(std::ifstream(std::string(BATTLESCRIPT_DOCS_DIR) + "/stage-needs.md")));
+  std::size_t stages = 0;
+  for (const CatalogueEntry& entry : allScripts()) stages += entry.kind == ScriptKind::Stage ? 1 : 0;
+  ASSERT_EQ(rows.size(), stages);
+  for (const auto& [stage, cell] : rows) {
+    const std::optional<std::vector<BatchNeed>> batches = batchesOfCell(cell);
+    if (!batches) {
+      ADD_FAILURE() << stage << ": the batches \"" << cell << "\" cannot be read";
+      continue;
+    }
+    const std::vector<BrokenPromise> broken = brokenPromises(stage, *batches);
+    if (broken.empty()) continue;
+    std::ostringstream plays;
+    for (const BrokenPromise& play : broken) {
+      plays << "\n  with " << play.timing << ", "
+            << (play.closed ? "it closed without them" : "it heard them and never closed");
+    }
+    ADD_FAILURE() << "the row of " << stage << ", batches " << cell << ", does not hold:" << plays.str();
+  }
 }
 
 std::set<std::string> familiesOf(const std::vector<Name>& stages) {

@@ -24,6 +24,7 @@ void Waves::tickRounds() {
     nextStep_ = clock_ + fromSeconds(kFirstBatchDelay);
     context_.send(stage::onRoundStart, ++round_);
   } else if (batch_ < context_.plan.batchesIn(round_)) {
+    if (batchMayStart && !batchMayStart(round_, batch_ + 1)) return;
     nextStep_ = clock_ + fromSeconds(context_.plan.batchInterval);
     startBatch();
   } else if (round_ < context_.plan.rounds && !field_.anySoldierToFight()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "battlescript/headless/battle/field.hpp"
@@ -22,7 +23,10 @@ class Waves {
 
   void tick();
 
-  std::deque<int> reinforcements;     ///< one arrives with each batch
+  std::deque<int> reinforcements;  ///< one arrives with each batch
+  /// While this answers no for the next batch, as (round, batch), that batch waits, and the round's later ones behind
+  /// it: a game whose waves come later than the plan's interval. Unset, each batch comes on time.
+  std::function<bool(int round, int batch)> batchMayStart;
   std::optional<Point> barricadeBar;  ///< the two numbers of the bar on show
 
  private:
