@@ -1,0 +1,505 @@
+// The guide states rules about whole families of scripts, and about all of them: which ones handle an event, define a
+// table, make a call, or need something of the game. Each test here finds what the scripts do, by playing them on the
+// headless hosts or by looking at their tables, and holds the guide's statement against it, so that neither can change
+// without the other.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battlescript/catalogue.hpp"
+#include "battlescript/headless/play.hpp"
+#include "support/test_battle.hpp"
+
+namespace battlescript::test {
+namespace {
+
+using Ids = std::set<std::string>;
+
+// The guide, its lines joined by spaces, so that a statement reads as one text wherever its lines break.
+const std::string& guide() {
+  static const std::string text = [] {
+    std::ifstream in(std::string(BATTLESCRIPT_DOCS_DIR) + "/integration.md");
+    std::string joined;
+    for (std::string line; std::getline(in, line);) joined += line.substr(std::min(line.find_first_not_of(' '), line.size())) + ' ';
+    return joined;
+  }();
+  return text;
+}
+
+// The statement that begins with `opening`, up to the end of its sentence.
+std::string statement(Name opening) {
+  const std::size_t start = guide().find(opening);
+  if (start == std::string::npos) {
+    ADD_FAILURE() << "The guide no longer says \"" << opening << "\"";
+    return {};
+  }
+  const std::size_t end = guide().find(". ", start + opening.size());
+  return guide().substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// Whether the guide says that, in so many words.
+::testing::AssertionResult saysThat(const std::string& words) {
+  if (guide().find(words) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "The guide does not say \"" << words << "\"";
+}
+
+// The scripts of the catalogue that a text names by their ids.
+Ids scriptsIn(const std::string& text) {
+  Ids ids;
+  static const std::regex kId(R"(\b[0-9a-f]{8}\b)");
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kId); match != std::sregex_iterator(); ++match) {
+    if (findScript(match->str()) != nullptr) ids.insert(match->str());
+  }
+  return ids;
+}
+
+Ids scriptsOf(ScriptKind kind, const std::function<bool(const CatalogueEntry&)>& chosen) {
+  Ids ids;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind == kind && chosen(entry)) ids.emplace(entry.id);
+  }
+  return ids;
+}
+
+Ids familyOf(Name family) {
+  Ids ids;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.family == family) ids.emplace(entry.id);
+  }
+  return ids;
+}
+
+// What a script's tables are, as a start of it fills them.
+template <class H>
+struct Tables {
+  explicit Tables(const ScriptSource<H>& source) : script(source.id()) { source.define(script); }
+
+  [[nodiscard]] bool handleAnywhere(const EventInfo& event) const {
+    return std::ranges::any_of(script.tables(), [&event](const TableBase* table) { return bool(table->handler(event)); });
+  }
+  [[nodiscard]] bool define(TableName table) const { return script.find(table) != nullptr; }
+
+  Script<H> script;
+};
+
+Ids stagesThat(const std::function<bool(const Tables<stage::Pve>&)>& test) {
+  return scriptsOf(ScriptKind::Stage, [&test](const CatalogueEntry& entry) { return test(Tables(*findStage(entry.id))); });
+}
+
+Ids flowsThat(const std::function<bool(const Tables<duel::Pvp>&)>& test) {
+  return scriptsOf(ScriptKind::Duel, [&test](const CatalogueEntry& entry) { return test(Tables(*findDuelScript(entry.id))); });
+}
+
+// Rules that name the stages or duel flows with a handler or a table that few have.
+TEST(GuideRules, NameTheScriptsThatHandleWhatFewHandle) {
+  const struct {
+    Name opening;
+    Ids scripts;
+  } rules[] = {
+      {"`towerId` is yours: the one script that handles `onTowerMaxAnger`",
+       stagesThat([](const auto& tables) { return tables.handleAnywhere(stage::onTowerMaxAnger); })},
+      {"No script handles `onRoundStart`",
+       stagesThat([](const auto& tables) { return tables.handleAnywhere(stage::onRoundStart); })},
+      {"f2b46b0c and 3a26809a answer three barricade phases",
+       stagesThat([](const auto& tables) {
+         return tables.handleAnywhere(stage::MasetArrived) || tables.handleAnywhere(stage::PhaseEnd);
+       })},
+      {"91a8d5f0 and its tutorial e9574242, the two stages that define `init_set`",
+       stagesThat([](const auto& tables) { return tables.define(stage::init_set); })},
+      {"No flow script defines both `initEnd` and `XuZhanStart`: the hooks",
+       flowsThat([](const auto& tables) { return tables.define(duel::initEnd); })},
+  };
+  for (const auto& [opening, scripts] : rules) EXPECT_EQ(scriptsIn(statement(opening)), scripts) << opening;
+
+  EXPECT_THAT(statement("No flow script defines both `initEnd` and `XuZhanStart`"),
+              HasSubstr("the tactic openers `XuZhanStart`"));
+  EXPECT_EQ(flowsThat([](const auto& tables) { return tables.define(duel::XuZhanStart); }),
+            familyOf("tactic-opener"));
+}
+
+// The opening charge has three tables, and its `beforInit` does nothing.
+TEST(GuideRules, SayWhichTablesTheOpeningChargeHas) {
+  const Tables charge(*findDuelScript("e0a44137"));
+  std::set<std::string> tables;
+  for (const TableBase* table : charge.script.tables()) tables.emplace(table->name().text);
+  std::set<std::string> said;
+  const std::string text = statement("It defines `beforInit` (with nothing in it)");
+  for (const TableName table : duel::kPhases) {
+    if (text.find(fmt::format("`{}`", table.text)) != std::string::npos) said.emplace(table.text);
+  }
+  EXPECT_EQ(said, tables);
+  EXPECT_FALSE(charge.script.find(duel::beforInit)->handler(Enter));
+}
+
+
+// What a stage called in its three plays on the headless battle: a first play, a replay and a loss.
+struct StageCalls {
+  std::map<int, std::set<std::string>> namesOfType;  // of the enemies that it creates by name, on the map or the layout
+  std::set<double> paths;
+  std::vector<Point> namedStarts;  // where it creates enemies by name on the map
+  bool asksForActionEnds = false;
+  bool freezesTheField = false;
+  bool armsTimers = false;
+  std::vector<std::string> linesAtOrAbove;  // Y lines armed for an enemy who does not stand above them
+  std::set<int> typesThatComeBackByThemselves;
+};
+
+// Notes what the stage asks for, and lets the battle answer as ever.
+class Watcher final : public headless::RecordingPve {
+ public:
+  explicit Watcher(StageCalls& calls) : calls_(calls) {}
+
+  void AddIndestructibleEnemy(int npcId, Name enemyName, double x, double y,
+                              std::optional<stage::LoadCallback> callbackEvent,
+                              std::optional<TableName> stateName) override {
+    created(npcId, enemyName, {x, y});
+    RecordingPve::AddIndestructibleEnemy(npcId, enemyName, x, y, callbackEvent, stateName);
+  }
+  void AddIndestructibleEnemyTarvo(int npcId, Name enemyName, double x, double y,
+                                   stage::LoadCallback callbackEvent) override {
+    created(npcId, enemyName, {x, y});
+    RecordingPve::AddIndestructibleEnemyTarvo(npcId, enemyName, x, y, callbackEvent);
+  }
+  void AddEnemyOnCsbBg(int npcId, Name enemyName, double x, double y, Name layoutNodeName) override {
+    calls_.namesOfType[npcId].emplace(enemyName);
+    types_[std::string(enemyName)] = npcId;
+    RecordingPve::AddEnemyOnCsbBg(npcId, enemyName, x, y, layoutNodeName);
+  }
+
+  void MoveEnemyByPath(Name enemyName, int pathNo) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::MoveEnemyByPath(enemyName, pathNo);
+  }
+  void MoveEnemyTarvoByPath(Name enemyName, int pathNo) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::MoveEnemyTarvoByPath(enemyName, pathNo);
+  }
+  void AddEnemyToPath(Name enemyName, int firstId, int pathNo, double y, double timeValue, int lastId) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::AddEnemyToPath(enemyName, firstId, pathNo, y, timeValue, lastId);
+  }
+  void AddEnemyInPathWithOffset(Name enemyName, int npcId, int pathNo, Point base, Point offset, int extraA, int extraB,
+                                int extraC) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::AddEnemyInPathWithOffset(enemyName, npcId, pathNo, base, offset, extraA, extraB, extraC);
+  }
+  void FlyBallAddEnemyToPath(Name ballAnimPath, Point from, Point to, double speed, Name enemyName, int npcId,
+                             double pathNo, int effectId) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::FlyBallAddEnemyToPath(ballAnimPath, from, to, speed, enemyName, npcId, pathNo, effectId);
+  }
+
+  void PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount,
+                        std::optional<stage::ActionCallback> callbackEvent) override {
+    calls_.asksForActionEnds = calls_.asksForActionEnds || callbackEvent.has_value();
+    RecordingPve::PlayCustomAction(enemyName, animName, repeatCount, callbackEvent);
+  }
+  void pauseAllChildrenSchedule() override {
+    calls_.freezesTheField = true;
+    RecordingPve::pauseAllChildrenSchedule();
+  }
+  void RegEventDelayCustom(double seconds, StepName handlerName) override {
+    calls_.armsTimers = true;
+    RecordingPve::RegEventDelayCustom(seconds, handlerName);
+  }
+  void RegEventDelay(double seconds) override {
+    calls_.armsTimers = true;
+    RecordingPve::RegEventDelay(seconds);
+  }
+  void RegEventDelayGlobal(double interval, int repeatCount, double firstDelay, TableName stateName,
+                           StepName handlerName) override {
+    calls_.armsTimers = true;
+    RecordingPve::RegEventDelayGlobal(interval, repeatCount, firstDelay, stateName, handlerName);
+  }
+
+  void insertYEvent(Name enemyName, int y) override {
+    if (const double standsAt = RecordingPve::getEnemyPos(enemyName).y; standsAt <= y) {
+      calls_.linesAtOrAbove.push_back(fmt::format("{} at {} for `{}` at {}", id_, y, enemyName, standsAt));
+    }
+    RecordingPve::insertYEvent(enemyName, y);
+  }
+  void RegEventEnemyReborn(Name enemyName) override {
+    rebornArmed_.emplace(enemyName);
+    RecordingPve::RegEventEnemyReborn(enemyName);
+  }
+  void WaitReborn(Name enemyName, double seconds) override {
+    broughtBack_.emplace(enemyName);
+    RecordingPve::WaitReborn(enemyName, seconds);
+  }
+
+  void play(const stage::StageSource& stage, headless::PlayOptions options) {
+    id_ = stage.id();
+    EXPECT_FALSE(headless::play(stage, *this, options)) << id_;
+    for (const std::string& name : rebornArmed_) {
+      if (!broughtBack_.contains(name)) calls_.typesThatComeBackByThemselves.insert(types_.at(name));
+    }
+  }
+
+ private:
+  void created(int npcId, Name name, Point point) {
+    calls_.namesOfType[npcId].emplace(name);
+    calls_.namedStarts.push_back(point);
+    types_[std::string(name)] = npcId;
+  }
+
+  StageCalls& calls_;
+  Name id_;
+  std::map<std::string, int> types_;
+  std::set<std::string> rebornArmed_;
+  std::set<std::string> broughtBack_;
+};
+
+const std::map<std::string, StageCalls>& stageCalls() {
+  static const std::map<std::string, StageCalls> all = [] {
+    std::map<std::string, StageCalls> byStage;
+    for (const CatalogueEntry& entry : allScripts()) {
+      if (entry.kind != ScriptKind::Stage) continue;
+      StageCalls& calls = byStage[std::string(entry.id)];
+      for (const headless::PlayOptions options : {headless::PlayOptions{}, {.replay = true}, {.lose = true}}) {
+        Watcher(calls).play(*findStage(entry.id), options);
+      }
+    }
+    return byStage;
+  }();
+  return all;
+}
+
+Ids stagesWhose(const std::function<bool(const StageCalls&)>& test) {
+  Ids ids;
+  for (const auto& [id, calls] : stageCalls()) {
+    if (test(calls)) ids.insert(id);
+  }
+  return ids;
+}
+
+// Rules that name the stages that make a call that few make.
+TEST(GuideRules, NameTheStagesThatAskWhatFewAsk) {
+  const struct {
+    Name opening;
+    Ids stages;
+  } rules[] = {
+      {"The one script that asks for it,", stagesWhose([](const StageCalls& calls) { return calls.asksForActionEnds; })},
+      {"and guides go on too, and must: the one script that freezes the battle,",
+       stagesWhose([](const StageCalls& calls) { return calls.freezesTheField; })},
+      {"Where a stage creates several enemies of one type by name",
+       stagesWhose([](const StageCalls& calls) {
+         return std::ranges::any_of(calls.namesOfType, [](const auto& type) { return type.second.size() > 1; });
+       })},
+  };
+  for (const auto& [opening, stages] : rules) EXPECT_EQ(scriptsIn(statement(opening)), stages) << opening;
+
+  EXPECT_TRUE(saysThat("That script arms no timer"));
+  EXPECT_THAT(stagesWhose([](const StageCalls& calls) { return calls.freezesTheField && calls.armsTimers; }), IsEmpty());
+}
+
+TEST(GuideRules, ArmEveryYLineAboveItsEnemy) {
+  ASSERT_TRUE(saysThat("the scripts arm every line while the boss stands above it"));
+  std::vector<std::string> below;
+  for (const auto& [id, calls] : stageCalls()) below.insert(below.end(), calls.linesAtOrAbove.begin(), calls.linesAtOrAbove.end());
+  EXPECT_THAT(below, IsEmpty());
+}
+
+// Whole numbers as a run of ranges ("1 to 11, 14 and 28"), and others one by one.
+std::string listed(const std::vector<double>& numbers) {
+  std::vector<std::string> parts;
+  for (std::size_t i = 0; i < numbers.size();) {
+    std::size_t last = i;
+    while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1 && std::floor(numbers[i]) == numbers[i])
+      ++last;
+    parts.push_back(last > i + 1 ? fmt::format("{} to {}", numbers[i], numbers[last]) : fmt::format("{}", numbers[i]));
+    if (last == i + 1) parts.push_back(fmt::format("{}", numbers[last]));
+    i = last + 1;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  }
+  return text;
+}
+
+TEST(GuideRules, SayWhichPathsTheScriptsUseAndWhereTheirEnemiesStart) {
+  std::set<double> whole;
+  std::set<double> branches;
+  double lowest = std::numeric_limits<double>::infinity();
+  double left = lowest;
+  double right = -left;
+  for (const auto& [id, calls] : stageCalls()) {
+    for (const double path : calls.paths) (std::floor(path) == path ? whole : branches).insert(path);
+    for (const Point start : calls.namedStarts) {
+      lowest = std::min(lowest, start.y);
+      left = std::min(left, start.x);
+      right = std::max(right, start.x);
+    }
+  }
+  EXPECT_TRUE(saysThat(fmt::format("paths {}, and the branches {}", listed({whole.begin(), whole.end()}),
+                                             listed({branches.begin(), branches.end()}))));
+  EXPECT_TRUE(saysThat(fmt::format("from x {} to x {} and from y {} up", left, right, lowest)));
+}
+
+// A game whose enemies leave at the end of their path without a death, as soldiers do: the bosses that walk reach it at
+// once, and go.
+Ids stagesThatHangWhenTheirBossesLeave() {
+  Ids hang;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    for (const headless::PlayOptions options : {headless::PlayOptions{}, {.replay = true}}) {
+      TestBattle battle(entry.id, options);
+      battle.agenda.every(headless::kTick, [&battle] {
+        for (headless::Enemy& enemy : battle->field.all()) {
+          if (enemy.walking() && !enemy.invulnerable && !enemy.type.isSoldier()) enemy.life = headless::Enemy::Life::Gone;
+        }
+        return !battle->closed();
+      });
+      if (!battle.runToClose()) hang.emplace(entry.id);
+    }
+  }
+  return hang;
+}
+
+TEST(GuideRules, NameTheStagesThatWaitForABossAtTheEndOfHisPath) {
+  EXPECT_EQ(scriptsIn(statement("A boss who reaches the end of his path")), stagesThatHangWhenTheirBossesLeave());
+}
+
+// The script of each cast, started afresh and left to run.
+Transcript cinematic(const CatalogueEntry& entry) {
+  const Name table = entry.kind == ScriptKind::Transform ? "TransformStart" : "SkillStart";
+  return cued(entry.id, fmt::format("0 enter {}\n30 end", table));
+}
+
+TEST(GuideRules, SayWhichCinematicsStartAnAnimationWithFrameEvents) {
+  const auto isCinematic = [](const CatalogueEntry& entry) {
+    return entry.kind == ScriptKind::Skill || entry.kind == ScriptKind::Transform;
+  };
+  Ids startNone;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (!isCinematic(entry)) continue;
+    const Transcript cast = cinematic(entry);
+    const std::size_t started = cast.calls("killerSetAnimationWithEvent(").size() +
+                                cast.calls("ConstellationSetAnimationWithEvent(").size() +
+                                cast.calls("transformSetAnimationWithEvent(").size();
+    EXPECT_LE(started, 1U) << entry.id;
+    if (started == 0) startNone.emplace(entry.id);
+  }
+  EXPECT_EQ(scriptsIn(statement("Each cinematic of the library starts at most one animation with frame events")),
+            startNone);
+
+  ASSERT_TRUE(saysThat("`TransformStart` has no handler for it"));
+  for (const std::string& id : familyOf("transformation")) {
+    const Tables transformation(*findDuelScript(id));
+    EXPECT_FALSE(transformation.handleAnywhere(duel::transformSetAnimationWithEvent)) << id;
+  }
+}
+
+// The guide's table of the enemy types whose second life the game's data give, by the stages that need one.
+std::map<std::string, std::set<int>> secondLivesInTheGuide() {
+  std::map<std::string, std::set<int>> types;
+  std::ifstream in(std::string(BATTLESCRIPT_DOCS_DIR) + "/integration.md");
+  bool inTable = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("| Stages | Enemy types with a second life |")) inTable = true;
+    if (!inTable || line.starts_with("| Stages") || line.starts_with("|---")) continue;
+    if (!line.starts_with("| ")) break;
+    const std::string stages = line.substr(0, line.find(" | ", 2));
+    const std::string typesText = line.substr(stages.size());
+    std::vector<int> numbers;
+    static const std::regex kNumber(R"(\d+)");
+    for (auto n = std::sregex_iterator(typesText.begin(), typesText.end(), kNumber); n != std::sregex_iterator(); ++n) {
+      numbers.push_back(std::stoi(n->str()));
+    }
+    // "the chapter's boss, 51091 + 100000 × the chapter (3, 15, ...)": a type for each chapter.
+    if (typesText.find(" × ") != std::string::npos && numbers.size() > 2) {
+      const int base = numbers[0];
+      const int step = numbers[1];
+      numbers.erase(numbers.begin(), numbers.begin() + 2);
+      for (int& chapter : numbers) chapter = base + step * chapter;
+    }
+    for (const std::string& stage : scriptsIn(stages)) types[stage].insert(numbers.begin(), numbers.end());
+  }
+  return types;
+}
+
+// A stage that arms the rebirth of an enemy whom it never brings back itself counts on the game's data for it.
+TEST(GuideRules, ListTheEnemyTypesWhoseSecondLifeTheStagesNeed) {
+  std::map<std::string, std::set<int>> needed;
+  for (const auto& [id, calls] : stageCalls()) {
+    if (!calls.typesThatComeBackByThemselves.empty()) needed[id] = calls.typesThatComeBackByThemselves;
+  }
+  const std::map<std::string, std::set<int>> said = secondLivesInTheGuide();
+  ASSERT_EQ(said.size(), needed.size());
+  for (const auto& [stage, types] : needed) {
+    ASSERT_TRUE(said.contains(stage)) << stage;
+    EXPECT_TRUE(std::ranges::includes(said.at(stage), types)) << stage;
+  }
+  // A row's types are those of its stages.
+  std::set<int> all;
+  std::set<int> allSaid;
+  for (const auto& [stage, types] : needed) all.insert(types.begin(), types.end());
+  for (const auto& [stage, types] : said) allSaid.insert(types.begin(), types.end());
+  EXPECT_EQ(allSaid, all);
+}
+
+// What each stage does when the game announces a second round, after the map and its first round's pieces are laid.
+std::vector<std::string> callsOnASecondRound(Name id) {
+  const Transcript play = cued(id,
+                               "0 enter init_script\n"
+                               "0 fire State_Common.loudRoundRes(1)\n"
+                               "0 fire State_Common.loudRoundRes(2)\n"
+                               "0 end");
+  std::vector<std::string> calls;
+  bool after = false;
+  for (const Transcript::Line& line : play.lines()) {
+    if (!line.isCall) after = line.text == "fire State_Common.loudRoundRes(2)";
+    if (after && line.isCall) calls.push_back(line.text);
+  }
+  return calls;
+}
+
+TEST(GuideRules, NameTheStagesThatLayTheirPiecesAgainForASecondRound) {
+  Ids again;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    const std::vector<std::string> calls = callsOnASecondRound(entry.id);
+    if (!calls.empty()) again.emplace(entry.id);
+    for (const std::string& call : calls) {
+      EXPECT_FALSE(call.find("Enemy") != std::string::npos || call.starts_with("Remove") ||
+                   call.find("Completed") != std::string::npos)
+          << entry.id << ": " << call;
+    }
+  }
+  const std::string said = statement("At `loudRoundRes(2)`");
+  EXPECT_EQ(scriptsIn(said), again);
+  EXPECT_THAT(said, HasSubstr(fmt::format("{} stages lay their scenery", again.size())));
+}
+
+// Every tactic opener weakens the enemy's heroes before the fight, and no other flow does.
+TEST(GuideRules, SayWhichFlowsTakeHealthBeforeTheFight) {
+  Ids weakening;
+  std::set<double> shares;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Duel) continue;
+    for (const std::string& call : played(entry.id).of(entry.id).calls("decHpBeforPkOnAllEnemyHero(")) {
+      weakening.emplace(entry.id);
+      shares.insert(std::stod(call.substr(call.find('(') + 1)));
+    }
+  }
+  EXPECT_EQ(weakening, familyOf("tactic-opener"));
+  ASSERT_FALSE(shares.empty());
+  EXPECT_TRUE(saysThat(fmt::format("every tactic opener takes {:g}% to {:g}% of the enemy heroes' health",
+                                             *shares.begin() * 100, *shares.rbegin() * 100)));
+}
+
+}  // namespace
+}  // namespace battlescript::test
