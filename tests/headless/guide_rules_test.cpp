@@ -33,7 +33,8 @@ const std::string& guide() {
   static const std::string text = [] {
     std::ifstream in(std::string(BATTLESCRIPT_DOCS_DIR) + "/integration.md");
     std::string joined;
-    for (std::string line; std::getline(in, line);) joined += line.substr(std::min(line.find_first_not_of(' '), line.size())) + ' ';
+    for (std::string line; std::getline(in, line);)
+      joined += line.substr(std::min(line.find_first_not_of(' '), line.size())) + ' ';
     return joined;
   }();
   return text;
@@ -88,7 +89,8 @@ struct Tables {
   explicit Tables(const ScriptSource<H>& source) : script(source.id()) { source.define(script); }
 
   [[nodiscard]] bool handleAnywhere(const EventInfo& event) const {
-    return std::ranges::any_of(script.tables(), [&event](const TableBase* table) { return bool(table->handler(event)); });
+    return std::ranges::any_of(script.tables(),
+                               [&event](const TableBase* table) { return bool(table->handler(event)); });
   }
   [[nodiscard]] bool define(TableName table) const { return script.find(table) != nullptr; }
 
@@ -96,11 +98,13 @@ struct Tables {
 };
 
 Ids stagesThat(const std::function<bool(const Tables<stage::Pve>&)>& test) {
-  return scriptsOf(ScriptKind::Stage, [&test](const CatalogueEntry& entry) { return test(Tables(*findStage(entry.id))); });
+  return scriptsOf(ScriptKind::Stage,
+                   [&test](const CatalogueEntry& entry) { return test(Tables(*findStage(entry.id))); });
 }
 
 Ids flowsThat(const std::function<bool(const Tables<duel::Pvp>&)>& test) {
-  return scriptsOf(ScriptKind::Duel, [&test](const CatalogueEntry& entry) { return test(Tables(*findDuelScript(entry.id))); });
+  return scriptsOf(ScriptKind::Duel,
+                   [&test](const CatalogueEntry& entry) { return test(Tables(*findDuelScript(entry.id))); });
 }
 
 // Rules that name the stages or duel flows with a handler or a table that few have.
@@ -113,8 +117,7 @@ TEST(GuideRules, NameTheScriptsThatHandleWhatFewHandle) {
        stagesThat([](const auto& tables) { return tables.handleAnywhere(stage::onTowerMaxAnger); })},
       {"No script handles `onRoundStart`",
        stagesThat([](const auto& tables) { return tables.handleAnywhere(stage::onRoundStart); })},
-      {"f2b46b0c and 3a26809a answer three barricade phases",
-       stagesThat([](const auto& tables) {
+      {"f2b46b0c and 3a26809a answer three barricade phases", stagesThat([](const auto& tables) {
          return tables.handleAnywhere(stage::MasetArrived) || tables.handleAnywhere(stage::PhaseEnd);
        })},
       {"91a8d5f0 and its tutorial e9574242, the two stages that define `init_set`",
@@ -126,8 +129,7 @@ TEST(GuideRules, NameTheScriptsThatHandleWhatFewHandle) {
 
   EXPECT_THAT(statement("No flow script defines both `initEnd` and `XuZhanStart`"),
               HasSubstr("the tactic openers `XuZhanStart`"));
-  EXPECT_EQ(flowsThat([](const auto& tables) { return tables.define(duel::XuZhanStart); }),
-            familyOf("tactic-opener"));
+  EXPECT_EQ(flowsThat([](const auto& tables) { return tables.define(duel::XuZhanStart); }), familyOf("tactic-opener"));
 }
 
 // The opening charge has three tables, and its `beforInit` does nothing.
@@ -144,13 +146,14 @@ TEST(GuideRules, SayWhichTablesTheOpeningChargeHas) {
   EXPECT_FALSE(charge.script.find(duel::beforInit)->handler(Enter));
 }
 
-
 // What a stage called in its three plays on the headless battle: a first play, a replay and a loss.
 struct StageCalls {
   std::map<int, std::set<std::string>> namesOfType;  // of the enemies that it creates by name, on the map or the layout
   std::set<double> paths;
   std::vector<Point> namedStarts;  // where it creates enemies by name on the map
   bool asksForActionEnds = false;
+  bool callsBackStartWar = false;
+  std::set<std::string> layoutNodesOfEnemies;
   bool freezesTheField = false;
   bool armsTimers = false;
   std::vector<std::string> linesAtOrAbove;  // Y lines armed for an enemy who does not stand above them
@@ -175,6 +178,7 @@ class Watcher final : public headless::RecordingPve {
   }
   void AddEnemyOnCsbBg(int npcId, Name enemyName, double x, double y, Name layoutNodeName) override {
     calls_.namesOfType[npcId].emplace(enemyName);
+    calls_.layoutNodesOfEnemies.emplace(layoutNodeName);
     types_[std::string(enemyName)] = npcId;
     RecordingPve::AddEnemyOnCsbBg(npcId, enemyName, x, y, layoutNodeName);
   }
@@ -206,6 +210,10 @@ class Watcher final : public headless::RecordingPve {
                         std::optional<stage::ActionCallback> callbackEvent) override {
     calls_.asksForActionEnds = calls_.asksForActionEnds || callbackEvent.has_value();
     RecordingPve::PlayCustomAction(enemyName, animName, repeatCount, callbackEvent);
+  }
+  void BackStartWar() override {
+    calls_.callsBackStartWar = true;
+    RecordingPve::BackStartWar();
   }
   void pauseAllChildrenSchedule() override {
     calls_.freezesTheField = true;
@@ -291,24 +299,37 @@ TEST(GuideRules, NameTheStagesThatAskWhatFewAsk) {
     Name opening;
     Ids stages;
   } rules[] = {
-      {"The one script that asks for it,", stagesWhose([](const StageCalls& calls) { return calls.asksForActionEnds; })},
+      {"The one script that asks for it,",
+       stagesWhose([](const StageCalls& calls) { return calls.asksForActionEnds; })},
       {"and guides go on too, and must: the one script that freezes the battle,",
        stagesWhose([](const StageCalls& calls) { return calls.freezesTheField; })},
-      {"Where a stage creates several enemies of one type by name",
-       stagesWhose([](const StageCalls& calls) {
+      {"Where a stage creates several enemies of one type by name", stagesWhose([](const StageCalls& calls) {
          return std::ranges::any_of(calls.namesOfType, [](const auto& type) { return type.second.size() > 1; });
        })},
   };
   for (const auto& [opening, stages] : rules) EXPECT_EQ(scriptsIn(statement(opening)), stages) << opening;
 
+  const Ids goOnWithoutBackStartWar = stagesWhose([](const StageCalls& calls) { return !calls.callsBackStartWar; });
+  Ids war = stagesThat([](const auto& tables) { return tables.define(stage::State_War); });
+  std::erase_if(war, [&](const std::string& id) { return !goOnWithoutBackStartWar.contains(id); });
+  EXPECT_EQ(scriptsIn(statement("From `State_War`, go on at `BackStartWar`")), war);
+
+  std::set<std::string> layoutNodes;
+  for (const auto& [id, calls] : stageCalls())
+    layoutNodes.insert(calls.layoutNodesOfEnemies.begin(), calls.layoutNodesOfEnemies.end());
+  ASSERT_EQ(layoutNodes.size(), 1U);
+  EXPECT_TRUE(saysThat(fmt::format("\"{}\" in every call", *layoutNodes.begin())));
+
   EXPECT_TRUE(saysThat("That script arms no timer"));
-  EXPECT_THAT(stagesWhose([](const StageCalls& calls) { return calls.freezesTheField && calls.armsTimers; }), IsEmpty());
+  EXPECT_THAT(stagesWhose([](const StageCalls& calls) { return calls.freezesTheField && calls.armsTimers; }),
+              IsEmpty());
 }
 
 TEST(GuideRules, ArmEveryYLineAboveItsEnemy) {
   ASSERT_TRUE(saysThat("the scripts arm every line while the boss stands above it"));
   std::vector<std::string> below;
-  for (const auto& [id, calls] : stageCalls()) below.insert(below.end(), calls.linesAtOrAbove.begin(), calls.linesAtOrAbove.end());
+  for (const auto& [id, calls] : stageCalls())
+    below.insert(below.end(), calls.linesAtOrAbove.begin(), calls.linesAtOrAbove.end());
   EXPECT_THAT(below, IsEmpty());
 }
 
@@ -345,7 +366,7 @@ TEST(GuideRules, SayWhichPathsTheScriptsUseAndWhereTheirEnemiesStart) {
     }
   }
   EXPECT_TRUE(saysThat(fmt::format("paths {}, and the branches {}", listed({whole.begin(), whole.end()}),
-                                             listed({branches.begin(), branches.end()}))));
+                                   listed({branches.begin(), branches.end()}))));
   EXPECT_TRUE(saysThat(fmt::format("from x {} to x {} and from y {} up", left, right, lowest)));
 }
 
@@ -359,7 +380,8 @@ Ids stagesThatHangWhenTheirBossesLeave() {
       TestBattle battle(entry.id, options);
       battle.agenda.every(headless::kTick, [&battle] {
         for (headless::Enemy& enemy : battle->field.all()) {
-          if (enemy.walking() && !enemy.invulnerable && !enemy.type.isSoldier()) enemy.life = headless::Enemy::Life::Gone;
+          if (enemy.walking() && !enemy.invulnerable && !enemy.type.isSoldier())
+            enemy.life = headless::Enemy::Life::Gone;
         }
         return !battle->closed();
       });
@@ -498,7 +520,57 @@ TEST(GuideRules, SayWhichFlowsTakeHealthBeforeTheFight) {
   EXPECT_EQ(weakening, familyOf("tactic-opener"));
   ASSERT_FALSE(shares.empty());
   EXPECT_TRUE(saysThat(fmt::format("every tactic opener takes {:g}% to {:g}% of the enemy heroes' health",
-                                             *shares.begin() * 100, *shares.rbegin() * 100)));
+                                   *shares.begin() * 100, *shares.rbegin() * 100)));
+}
+
+// Notes the timers that fall due with no handler of their name, and writes nothing.
+class UnhandledTimers final : public headless::Trace {
+ public:
+  UnhandledTimers() : Trace(nowhere_) {}
+
+  void delivering(const Delivery& delivery) override {
+    if (delivery.cause == Delivery::Cause::Timer && !delivery.handled) {
+      timers.insert(fmt::format("{} {}.{}", delivery.script, delivery.table, delivery.handler));
+    }
+    Trace::delivering(delivery);
+  }
+
+  std::set<std::string> timers;
+
+ private:
+  std::ostream nowhere_{nullptr};
+};
+
+// Across every play of every script, the cinematics that they start included.
+TEST(GuideRules, CountTheTimersThatNameNoHandler) {
+  UnhandledTimers trace;
+  for (const CatalogueEntry& entry : allScripts()) {
+    for (const headless::PlayOptions options : {headless::PlayOptions{}, {.replay = true}, {.lose = true}}) {
+      EXPECT_FALSE(headless::play(entry, options, trace)) << entry.id;
+    }
+  }
+  constexpr Name kCounts[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+  ASSERT_LT(trace.timers.size(), std::size(kCounts));
+  EXPECT_TRUE(saysThat(fmt::format("{} timers that name no handler", kCounts[trace.timers.size()])));
+}
+
+// The duel flows that the guide names family by family, and those that lay out their own rosters.
+TEST(GuideRules, NameTheDuelFlowsOfEachKind) {
+  const auto listedAfter = [](Name opening) {
+    const std::size_t start = guide().find(opening);
+    return start == std::string::npos ? Ids{} : scriptsIn(guide().substr(start, guide().find(')', start) - start));
+  };
+  EXPECT_EQ(listedAfter("a hook ("), familyOf("duel-hook"));
+  EXPECT_EQ(listedAfter("or a second duel ("), familyOf("second-duel"));
+
+  Ids rosters;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind == ScriptKind::Duel && !cued(entry.id, "0 enter beforInit\n1 end").calls().empty()) {
+      rosters.emplace(entry.id);
+    }
+  }
+  EXPECT_EQ(scriptsIn(statement("Only the second duels set theirs in `beforInit`")), rosters);
+  EXPECT_EQ(rosters, familyOf("second-duel"));
 }
 
 }  // namespace
