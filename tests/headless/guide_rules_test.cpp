@@ -146,7 +146,12 @@ TEST(GuideRules, SayWhichTablesTheOpeningChargeHas) {
   EXPECT_FALSE(charge.script.find(duel::beforInit)->handler(Enter));
 }
 
-// What a stage called in its three plays on the headless battle: a first play, a replay and a loss.
+// A stage's three plays on the headless battle, by their places in this list.
+constexpr headless::PlayOptions kPlays[] = {{}, {.replay = true}, {.lose = true}};
+constexpr int kFirstPlay = 0;
+constexpr int kReplay = 1;
+
+// What a stage called in its three plays.
 struct StageCalls {
   std::map<int, std::set<std::string>> namesOfType;  // of the enemies that it creates by name, on the map or the layout
   std::set<double> paths;
@@ -158,6 +163,7 @@ struct StageCalls {
   bool armsTimers = false;
   std::vector<std::string> linesAtOrAbove;  // Y lines armed for an enemy who does not stand above them
   std::set<int> typesThatComeBackByThemselves;
+  std::set<int> playsWithATimerToComeAtTheEnd;  // by their place in the three
 };
 
 // Notes what the stage asks for, and lets the battle answer as ever.
@@ -220,15 +226,18 @@ class Watcher final : public headless::RecordingPve {
     RecordingPve::pauseAllChildrenSchedule();
   }
   void RegEventDelayCustom(double seconds, StepName handlerName) override {
+    ++timers_.toCome;
     calls_.armsTimers = true;
     RecordingPve::RegEventDelayCustom(seconds, handlerName);
   }
   void RegEventDelay(double seconds) override {
+    ++timers_.toCome;
     calls_.armsTimers = true;
     RecordingPve::RegEventDelay(seconds);
   }
   void RegEventDelayGlobal(double interval, int repeatCount, double firstDelay, TableName stateName,
                            StepName handlerName) override {
+    timers_.toCome += std::max(repeatCount, 0);
     calls_.armsTimers = true;
     RecordingPve::RegEventDelayGlobal(interval, repeatCount, firstDelay, stateName, handlerName);
   }
@@ -248,9 +257,11 @@ class Watcher final : public headless::RecordingPve {
     RecordingPve::WaitReborn(enemyName, seconds);
   }
 
-  void play(const stage::StageSource& stage, headless::PlayOptions options) {
+  void play(const stage::StageSource& stage, headless::PlayOptions options, int playNumber) {
     id_ = stage.id();
-    EXPECT_FALSE(headless::play(stage, *this, options)) << id_;
+    timers_.stageId = id_;
+    EXPECT_FALSE(headless::play(stage, *this, options, timers_)) << id_;
+    if (timers_.toComeAtTheEnd) calls_.playsWithATimerToComeAtTheEnd.insert(playNumber);
     for (const std::string& name : rebornArmed_) {
       if (!broughtBack_.contains(name)) calls_.typesThatComeBackByThemselves.insert(types_.at(name));
     }
@@ -263,7 +274,32 @@ class Watcher final : public headless::RecordingPve {
     types_[std::string(name)] = npcId;
   }
 
+  // Counts the stage's timers as they are armed and as they fall due, and writes nothing.
+  class Timers final : public headless::Trace {
+   public:
+    Timers() : Trace(nowhere_) {}
+
+    void delivering(const Delivery& delivery) override {
+      if (delivery.script == stageId && delivery.cause == Delivery::Cause::Timer) --toCome;
+      if (delivery.script == stageId && delivery.cause == Delivery::Cause::Phase &&
+          delivery.table == stage::State_End.text && !endSeen) {
+        endSeen = true;
+        toComeAtTheEnd = toCome > 0;
+      }
+      Trace::delivering(delivery);
+    }
+
+    Name stageId;
+    int toCome = 0;
+    bool endSeen = false;
+    bool toComeAtTheEnd = false;
+
+   private:
+    std::ostream nowhere_{nullptr};
+  };
+
   StageCalls& calls_;
+  Timers timers_;
   Name id_;
   std::map<std::string, int> types_;
   std::set<std::string> rebornArmed_;
@@ -276,8 +312,8 @@ const std::map<std::string, StageCalls>& stageCalls() {
     for (const CatalogueEntry& entry : allScripts()) {
       if (entry.kind != ScriptKind::Stage) continue;
       StageCalls& calls = byStage[std::string(entry.id)];
-      for (const headless::PlayOptions options : {headless::PlayOptions{}, {.replay = true}, {.lose = true}}) {
-        Watcher(calls).play(*findStage(entry.id), options);
+      for (std::size_t play = 0; play < std::size(kPlays); ++play) {
+        Watcher(calls).play(*findStage(entry.id), kPlays[play], static_cast<int>(play));
       }
     }
     return byStage;
@@ -321,6 +357,7 @@ TEST(GuideRules, NameTheStagesThatAskWhatFewAsk) {
   EXPECT_TRUE(saysThat(fmt::format("\"{}\" in every call", *layoutNodes.begin())));
 
   EXPECT_TRUE(saysThat("That script arms no timer"));
+
   EXPECT_THAT(stagesWhose([](const StageCalls& calls) { return calls.freezesTheField && calls.armsTimers; }),
               IsEmpty());
 }
@@ -331,6 +368,18 @@ TEST(GuideRules, ArmEveryYLineAboveItsEnemy) {
   for (const auto& [id, calls] : stageCalls())
     below.insert(below.end(), calls.linesAtOrAbove.begin(), calls.linesAtOrAbove.end());
   EXPECT_THAT(below, IsEmpty());
+}
+
+// A won fight is over when the headless battle enters `State_End`; some stages still have timers to come then.
+TEST(GuideRules, CountTheStagesWithATimerToComeWhenTheirFightIsWon) {
+  const Ids stages = stagesWhose([](const StageCalls& calls) {
+    return calls.playsWithATimerToComeAtTheEnd.contains(kFirstPlay) ||
+           calls.playsWithATimerToComeAtTheEnd.contains(kReplay);
+  });
+  EXPECT_TRUE(saysThat(fmt::format("{} stages still have a timer to come when their fight is over", stages.size())));
+  const Ids named = scriptsIn(statement("Without one they hold nothing"));
+  EXPECT_FALSE(named.empty());
+  EXPECT_TRUE(std::ranges::includes(stages, named));
 }
 
 // Whole numbers as a run of ranges ("1 to 11, 14 and 28"), and others one by one.
@@ -545,7 +594,7 @@ class UnhandledTimers final : public headless::Trace {
 TEST(GuideRules, CountTheTimersThatNameNoHandler) {
   UnhandledTimers trace;
   for (const CatalogueEntry& entry : allScripts()) {
-    for (const headless::PlayOptions options : {headless::PlayOptions{}, {.replay = true}, {.lose = true}}) {
+    for (const headless::PlayOptions options : kPlays) {
       EXPECT_FALSE(headless::play(entry, options, trace)) << entry.id;
     }
   }
