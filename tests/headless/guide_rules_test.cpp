@@ -622,5 +622,42 @@ TEST(GuideRules, NameTheDuelFlowsOfEachKind) {
   EXPECT_EQ(rosters, familyOf("second-duel"));
 }
 
+// The table of what each stage needs, which a test of its own holds against the scripts, row by row: its cells.
+std::vector<std::vector<std::string>> stageNeedsRows() {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream in(std::string(BATTLESCRIPT_DOCS_DIR) + "/stage-needs.md");
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("| ") || scriptsIn(line.substr(0, 12)).empty()) continue;
+    std::vector<std::string> cells;
+    for (std::size_t start = 2, end = 0; (end = line.find(" |", start)) != std::string::npos; start = end + 3) {
+      cells.push_back(line.substr(start, end - start));
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// The guide's summary of that table: what the game must keep out of reach, and how long the stages take.
+TEST(GuideRules, SumUpWhatTheTableOfStageNeedsSays) {
+  constexpr std::size_t kStage = 0;
+  constexpr std::size_t kOutOfReach = 4;
+  constexpr std::size_t kLongest = 5;
+  const std::vector<std::vector<std::string>> rows = stageNeedsRows();
+  ASSERT_FALSE(rows.empty());
+  Ids parking;
+  std::vector<std::pair<double, std::string>> lengths;
+  for (const std::vector<std::string>& row : rows) {
+    ASSERT_GT(row.size(), kLongest) << row.front();
+    if (row[kOutOfReach] != "—") parking.insert(row[kStage]);
+    lengths.emplace_back(std::stod(row[kLongest]), row[kStage]);
+  }
+  std::ranges::sort(lengths);
+  const auto& [longest, longestStage] = lengths.back();
+  EXPECT_EQ(scriptsIn(statement("**Out of reach.**")), parking);
+  EXPECT_TRUE(saysThat(fmt::format("a stage takes from {:.1f} s to {:.1f} s, but the long parade {}",
+                                   lengths.front().first, lengths[lengths.size() - 2].first, longestStage)));
+  EXPECT_TRUE(saysThat(fmt::format("closes at {:.1f} s", longest)));
+}
+
 }  // namespace
 }  // namespace battlescript::test
