@@ -659,5 +659,32 @@ TEST(GuideRules, SumUpWhatTheTableOfStageNeedsSays) {
   EXPECT_TRUE(saysThat(fmt::format("closes at {:.1f} s", longest)));
 }
 
+// Whether the start button was locked when the fight began: the player could not have started it.
+bool startsLocked(Name id, headless::PlayOptions options) {
+  TestBattle battle(id, options);
+  bool tappable = false;
+  battle.agenda.every(headless::kTick, [&] {
+    tappable = battle->controls.canTapStart();
+    return battle->fight.stage() < headless::Fight::Stage::Fighting;
+  });
+  EXPECT_TRUE(battle.runUntil([&] { return battle->fight.stage() >= headless::Fight::Stage::Fighting; })) << id;
+  return !tappable;
+}
+
+TEST(GuideRules, NameTheStagesWhoseStartStaysLocked) {
+  Ids locked;
+  Ids onlyOnAReplay;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage || headless::planOf(entry.id).scriptRunsFight) continue;
+    const bool first = startsLocked(entry.id, kPlays[kFirstPlay]);
+    const bool replay = startsLocked(entry.id, kPlays[kReplay]);
+    if (first || replay) locked.emplace(entry.id);
+    if (replay && !first) onlyOnAReplay.emplace(entry.id);
+  }
+  const std::string said = statement("If it stays locked with nothing left to wait for");
+  EXPECT_EQ(scriptsIn(said), locked);
+  EXPECT_EQ(scriptsIn(said.substr(0, said.find("on a replay"))), onlyOnAReplay);
+}
+
 }  // namespace
 }  // namespace battlescript::test
