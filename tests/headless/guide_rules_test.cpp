@@ -159,6 +159,7 @@ struct StageCalls {
   bool asksForActionEnds = false;
   bool callsBackStartWar = false;
   std::set<std::string> layoutNodesOfEnemies;
+  std::set<std::string> spinesPlayedToTheirEnd;
   bool freezesTheField = false;
   bool armsTimers = false;
   std::vector<std::string> linesAtOrAbove;  // Y lines armed for an enemy who does not stand above them
@@ -216,6 +217,10 @@ class Watcher final : public headless::RecordingPve {
                         std::optional<stage::ActionCallback> callbackEvent) override {
     calls_.asksForActionEnds = calls_.asksForActionEnds || callbackEvent.has_value();
     RecordingPve::PlayCustomAction(enemyName, animName, repeatCount, callbackEvent);
+  }
+  void PlaySpineWithEnd(Name nodeName, Name animName, bool loop, int endBase, int endStep) override {
+    calls_.spinesPlayedToTheirEnd.emplace(nodeName);
+    RecordingPve::PlaySpineWithEnd(nodeName, animName, loop, endBase, endStep);
   }
   void BackStartWar() override {
     calls_.callsBackStartWar = true;
@@ -684,6 +689,34 @@ TEST(GuideRules, NameTheStagesWhoseStartStaysLocked) {
   const std::string said = statement("If it stays locked with nothing left to wait for");
   EXPECT_EQ(scriptsIn(said), locked);
   EXPECT_EQ(scriptsIn(said.substr(0, said.find("on a replay"))), onlyOnAReplay);
+}
+
+// How many ends of a play of a node a stage hears, on a first play, when the node that the game lays on the map as the
+// fight ends is there or not.
+std::size_t spineEndsHeard(Name id, bool withTreasure) {
+  headless::StagePlan plan = headless::planOf(id);
+  if (!withTreasure) plan.treasure = {};
+  TestBattle battle(*findStage(id), plan);
+  EXPECT_TRUE(battle.runToClose()) << id;
+  return battle.transcript().of(id).timesOf("fire SpineEnd(").size();
+}
+
+// A stage that waits for the end of a play on a node that only the game lays on the map misses it without the node.
+TEST(GuideRules, NameTheStagesThatPlayTheGamesTreasure) {
+  Ids need;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind == ScriptKind::Stage && spineEndsHeard(entry.id, false) < spineEndsHeard(entry.id, true)) {
+      need.emplace(entry.id);
+    }
+  }
+  const std::string said = statement("Put the big treasure");
+  EXPECT_EQ(scriptsIn(said), need);
+  for (const std::string& stage : need) {
+    const std::set<std::string>& played = stageCalls().at(stage).spinesPlayedToTheirEnd;
+    EXPECT_TRUE(std::ranges::any_of(played, [&said](const std::string& node) {
+      return said.find(fmt::format("\"{}\"", node)) != std::string::npos;
+    })) << stage;
+  }
 }
 
 }  // namespace
