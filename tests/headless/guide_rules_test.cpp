@@ -424,18 +424,18 @@ TEST(GuideRules, SayWhichPathsTheScriptsUseAndWhereTheirEnemiesStart) {
   EXPECT_TRUE(saysThat(fmt::format("from x {} to x {} and from y {} up", left, right, lowest)));
 }
 
-// A game whose enemies leave at the end of their path without a death, as soldiers do: the bosses that walk reach it at
-// once, and go.
-Ids stagesThatHangWhenTheirBossesLeave() {
+// A game whose enemies leave at the end of their path without a death: those who walk reach it at once, and go. Which
+// stages then never close, when the bosses go, or the soldiers that the stages create by name.
+Ids stagesThatHangWhenTheyLeave(bool bosses) {
   Ids hang;
   for (const CatalogueEntry& entry : allScripts()) {
     if (entry.kind != ScriptKind::Stage) continue;
-    for (const headless::PlayOptions options : {headless::PlayOptions{}, {.replay = true}}) {
-      TestBattle battle(entry.id, options);
-      battle.agenda.every(headless::kTick, [&battle] {
+    for (const int play : {kFirstPlay, kReplay}) {
+      TestBattle battle(entry.id, kPlays[play]);
+      battle.agenda.every(headless::kTick, [&battle, bosses] {
         for (headless::Enemy& enemy : battle->field.all()) {
-          if (enemy.walking() && !enemy.invulnerable && !enemy.type.isSoldier())
-            enemy.life = headless::Enemy::Life::Gone;
+          const bool leaves = bosses ? !enemy.type.isSoldier() : enemy.type.isSoldier() && !enemy.name.empty();
+          if (leaves && enemy.walking() && !enemy.invulnerable) enemy.life = headless::Enemy::Life::Gone;
         }
         return !battle->closed();
       });
@@ -446,7 +446,9 @@ Ids stagesThatHangWhenTheirBossesLeave() {
 }
 
 TEST(GuideRules, NameTheStagesThatWaitForABossAtTheEndOfHisPath) {
-  EXPECT_EQ(scriptsIn(statement("A boss who reaches the end of his path")), stagesThatHangWhenTheirBossesLeave());
+  EXPECT_EQ(scriptsIn(statement("A boss who reaches the end of his path")), stagesThatHangWhenTheyLeave(true));
+  EXPECT_TRUE(saysThat("A soldier, named or not, may strike the gate and leave without a death"));
+  EXPECT_THAT(stagesThatHangWhenTheyLeave(false), IsEmpty());
 }
 
 // The script of each cast, started afresh and left to run.
