@@ -1,0 +1,725 @@
+// The guide states rules about whole families of scripts, and about all of them: which ones handle an event, define a
+// table, make a call, or need something of the game. Each test here finds what the scripts do, by playing them on the
+// headless hosts or by looking at their tables, and holds the guide's statement against it, so that neither can change
+// without the other.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battlescript/catalogue.hpp"
+#include "battlescript/headless/play.hpp"
+#include "support/test_battle.hpp"
+
+namespace battlescript::test {
+namespace {
+
+using Ids = std::set<std::string>;
+
+// The guide, its lines joined by spaces, so that a statement reads as one text wherever its lines break.
+const std::string& guide() {
+  static const std::string text = [] {
+    std::ifstream in(std::string(BATTLESCRIPT_DOCS_DIR) + "/integration.md");
+    std::string joined;
+    for (std::string line; std::getline(in, line);)
+      joined += line.substr(std::min(line.find_first_not_of(' '), line.size())) + ' ';
+    return joined;
+  }();
+  return text;
+}
+
+// The statement that begins with `opening`, up to the end of its sentence.
+std::string statement(Name opening) {
+  const std::size_t start = guide().find(opening);
+  if (start == std::string::npos) {
+    ADD_FAILURE() << "The guide no longer says \"" << opening << "\"";
+    return {};
+  }
+  const std::size_t end = guide().find(". ", start + opening.size());
+  return guide().substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// Whether the guide says that, in so many words.
+::testing::AssertionResult saysThat(const std::string& words) {
+  if (guide().find(words) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "The guide does not say \"" << words << "\"";
+}
+
+// The scripts of the catalogue that a text names by their ids.
+Ids scriptsIn(const std::string& text) {
+  Ids ids;
+  static const std::regex kId(R"(\b[0-9a-f]{8}\b)");
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kId); match != std::sregex_iterator(); ++match) {
+    if (findScript(match->str()) != nullptr) ids.insert(match->str());
+  }
+  return ids;
+}
+
+Ids scriptsOf(ScriptKind kind, const std::function<bool(const CatalogueEntry&)>& chosen) {
+  Ids ids;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind == kind && chosen(entry)) ids.emplace(entry.id);
+  }
+  return ids;
+}
+
+Ids familyOf(Name family) {
+  Ids ids;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.family == family) ids.emplace(entry.id);
+  }
+  return ids;
+}
+
+// What a script's tables are, as a start of it fills them.
+template <class H>
+struct Tables {
+  explicit Tables(const ScriptSource<H>& source) : script(source.id()) { source.define(script); }
+
+  [[nodiscard]] bool handleAnywhere(const EventInfo& event) const {
+    return std::ranges::any_of(script.tables(),
+                               [&event](const TableBase* table) { return bool(table->handler(event)); });
+  }
+  [[nodiscard]] bool define(TableName table) const { return script.find(table) != nullptr; }
+
+  Script<H> script;
+};
+
+Ids stagesThat(const std::function<bool(const Tables<stage::Pve>&)>& test) {
+  return scriptsOf(ScriptKind::Stage,
+                   [&test](const CatalogueEntry& entry) { return test(Tables(*findStage(entry.id))); });
+}
+
+Ids flowsThat(const std::function<bool(const Tables<duel::Pvp>&)>& test) {
+  return scriptsOf(ScriptKind::Duel,
+                   [&test](const CatalogueEntry& entry) { return test(Tables(*findDuelScript(entry.id))); });
+}
+
+// Rules that name the stages or duel flows with a handler or a table that few have.
+TEST(GuideRules, NameTheScriptsThatHandleWhatFewHandle) {
+  const struct {
+    Name opening;
+    Ids scripts;
+  } rules[] = {
+      {"`towerId` is yours: the one script that handles `onTowerMaxAnger`",
+       stagesThat([](const auto& tables) { return tables.handleAnywhere(stage::onTowerMaxAnger); })},
+      {"No script handles `onRoundStart`",
+       stagesThat([](const auto& tables) { return tables.handleAnywhere(stage::onRoundStart); })},
+      {"f2b46b0c and 3a26809a answer three barricade phases", stagesThat([](const auto& tables) {
+         return tables.handleAnywhere(stage::MasetArrived) || tables.handleAnywhere(stage::PhaseEnd);
+       })},
+      {"91a8d5f0 and its tutorial e9574242, the two stages that define `init_set`",
+       stagesThat([](const auto& tables) { return tables.define(stage::init_set); })},
+      {"No flow script defines both `initEnd` and `XuZhanStart`: the hooks",
+       flowsThat([](const auto& tables) { return tables.define(duel::initEnd); })},
+  };
+  for (const auto& [opening, scripts] : rules) EXPECT_EQ(scriptsIn(statement(opening)), scripts) << opening;
+
+  EXPECT_THAT(statement("No flow script defines both `initEnd` and `XuZhanStart`"),
+              HasSubstr("the tactic openers `XuZhanStart`"));
+  EXPECT_EQ(flowsThat([](const auto& tables) { return tables.define(duel::XuZhanStart); }), familyOf("tactic-opener"));
+}
+
+// The opening charge has three tables, and its `beforInit` does nothing.
+TEST(GuideRules, SayWhichTablesTheOpeningChargeHas) {
+  const Tables charge(*findDuelScript("e0a44137"));
+  std::set<std::string> tables;
+  for (const TableBase* table : charge.script.tables()) tables.emplace(table->name().text);
+  std::set<std::string> said;
+  const std::string text = statement("It defines `beforInit` (with nothing in it)");
+  for (const TableName table : duel::kPhases) {
+    if (text.find(fmt::format("`{}`", table.text)) != std::string::npos) said.emplace(table.text);
+  }
+  EXPECT_EQ(said, tables);
+  EXPECT_FALSE(charge.script.find(duel::beforInit)->handler(Enter));
+}
+
+// A stage's three plays on the headless battle, by their places in this list.
+constexpr headless::PlayOptions kPlays[] = {{}, {.replay = true}, {.lose = true}};
+constexpr int kFirstPlay = 0;
+constexpr int kReplay = 1;
+
+// What a stage called in its three plays.
+struct StageCalls {
+  std::map<int, std::set<std::string>> namesOfType;  // of the enemies that it creates by name, on the map or the layout
+  std::set<double> paths;
+  std::vector<Point> namedStarts;  // where it creates enemies by name on the map
+  bool asksForActionEnds = false;
+  bool callsBackStartWar = false;
+  std::set<std::string> layoutNodesOfEnemies;
+  std::set<std::string> spinesPlayedToTheirEnd;
+  bool freezesTheField = false;
+  bool armsTimers = false;
+  std::vector<std::string> linesAtOrAbove;  // Y lines armed for an enemy who does not stand above them
+  std::set<int> typesThatComeBackByThemselves;
+  std::set<int> playsWithATimerToComeAtTheEnd;  // by their place in the three
+};
+
+// Notes what the stage asks for, and lets the battle answer as ever.
+class Watcher final : public headless::RecordingPve {
+ public:
+  explicit Watcher(StageCalls& calls) : calls_(calls) {}
+
+  void AddIndestructibleEnemy(int npcId, Name enemyName, double x, double y,
+                              std::optional<stage::LoadCallback> callbackEvent,
+                              std::optional<TableName> stateName) override {
+    created(npcId, enemyName, {x, y});
+    RecordingPve::AddIndestructibleEnemy(npcId, enemyName, x, y, callbackEvent, stateName);
+  }
+  void AddIndestructibleEnemyTarvo(int npcId, Name enemyName, double x, double y,
+                                   stage::LoadCallback callbackEvent) override {
+    created(npcId, enemyName, {x, y});
+    RecordingPve::AddIndestructibleEnemyTarvo(npcId, enemyName, x, y, callbackEvent);
+  }
+  void AddEnemyOnCsbBg(int npcId, Name enemyName, double x, double y, Name layoutNodeName) override {
+    calls_.namesOfType[npcId].emplace(enemyName);
+    calls_.layoutNodesOfEnemies.emplace(layoutNodeName);
+    types_[std::string(enemyName)] = npcId;
+    RecordingPve::AddEnemyOnCsbBg(npcId, enemyName, x, y, layoutNodeName);
+  }
+
+  void MoveEnemyByPath(Name enemyName, int pathNo) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::MoveEnemyByPath(enemyName, pathNo);
+  }
+  void MoveEnemyTarvoByPath(Name enemyName, int pathNo) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::MoveEnemyTarvoByPath(enemyName, pathNo);
+  }
+  void AddEnemyToPath(Name enemyName, int firstId, int pathNo, double y, double timeValue, int lastId) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::AddEnemyToPath(enemyName, firstId, pathNo, y, timeValue, lastId);
+  }
+  void AddEnemyInPathWithOffset(Name enemyName, int npcId, int pathNo, Point base, Point offset, int extraA, int extraB,
+                                int extraC) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::AddEnemyInPathWithOffset(enemyName, npcId, pathNo, base, offset, extraA, extraB, extraC);
+  }
+  void FlyBallAddEnemyToPath(Name ballAnimPath, Point from, Point to, double speed, Name enemyName, int npcId,
+                             double pathNo, int effectId) override {
+    calls_.paths.insert(pathNo);
+    RecordingPve::FlyBallAddEnemyToPath(ballAnimPath, from, to, speed, enemyName, npcId, pathNo, effectId);
+  }
+
+  void PlayCustomAction(Name enemyName, Name animName, std::optional<int> repeatCount,
+                        std::optional<stage::ActionCallback> callbackEvent) override {
+    calls_.asksForActionEnds = calls_.asksForActionEnds || callbackEvent.has_value();
+    RecordingPve::PlayCustomAction(enemyName, animName, repeatCount, callbackEvent);
+  }
+  void PlaySpineWithEnd(Name nodeName, Name animName, bool loop, int endBase, int endStep) override {
+    calls_.spinesPlayedToTheirEnd.emplace(nodeName);
+    RecordingPve::PlaySpineWithEnd(nodeName, animName, loop, endBase, endStep);
+  }
+  void BackStartWar() override {
+    calls_.callsBackStartWar = true;
+    RecordingPve::BackStartWar();
+  }
+  void pauseAllChildrenSchedule() override {
+    calls_.freezesTheField = true;
+    RecordingPve::pauseAllChildrenSchedule();
+  }
+  void RegEventDelayCustom(double seconds, StepName handlerName) override {
+    ++timers_.toCome;
+    calls_.armsTimers = true;
+    RecordingPve::RegEventDelayCustom(seconds, handlerName);
+  }
+  void RegEventDelay(double seconds) override {
+    ++timers_.toCome;
+    calls_.armsTimers = true;
+    RecordingPve::RegEventDelay(seconds);
+  }
+  void RegEventDelayGlobal(double interval, int repeatCount, double firstDelay, TableName stateName,
+                           StepName handlerName) override {
+    timers_.toCome += std::max(repeatCount, 0);
+    calls_.armsTimers = true;
+    RecordingPve::RegEventDelayGlobal(interval, repeatCount, firstDelay, stateName, handlerName);
+  }
+
+  void insertYEvent(Name enemyName, int y) override {
+    if (const double standsAt = RecordingPve::getEnemyPos(enemyName).y; standsAt <= y) {
+      calls_.linesAtOrAbove.push_back(fmt::format("{} at {} for `{}` at {}", id_, y, enemyName, standsAt));
+    }
+    RecordingPve::insertYEvent(enemyName, y);
+  }
+  void RegEventEnemyReborn(Name enemyName) override {
+    rebornArmed_.emplace(enemyName);
+    RecordingPve::RegEventEnemyReborn(enemyName);
+  }
+  void WaitReborn(Name enemyName, double seconds) override {
+    broughtBack_.emplace(enemyName);
+    RecordingPve::WaitReborn(enemyName, seconds);
+  }
+
+  void play(const stage::StageSource& stage, headless::PlayOptions options, int playNumber) {
+    id_ = stage.id();
+    timers_.stageId = id_;
+    EXPECT_FALSE(headless::play(stage, *this, options, timers_)) << id_;
+    if (timers_.toComeAtTheEnd) calls_.playsWithATimerToComeAtTheEnd.insert(playNumber);
+    for (const std::string& name : rebornArmed_) {
+      if (!broughtBack_.contains(name)) calls_.typesThatComeBackByThemselves.insert(types_.at(name));
+    }
+  }
+
+ private:
+  void created(int npcId, Name name, Point point) {
+    calls_.namesOfType[npcId].emplace(name);
+    calls_.namedStarts.push_back(point);
+    types_[std::string(name)] = npcId;
+  }
+
+  // Counts the stage's timers as they are armed and as they fall due, and writes nothing.
+  class Timers final : public headless::Trace {
+   public:
+    Timers() : Trace(nowhere_) {}
+
+    void delivering(const Delivery& delivery) override {
+      if (delivery.script == stageId && delivery.cause == Delivery::Cause::Timer) --toCome;
+      if (delivery.script == stageId && delivery.cause == Delivery::Cause::Phase &&
+          delivery.table == stage::State_End.text && !endSeen) {
+        endSeen = true;
+        toComeAtTheEnd = toCome > 0;
+      }
+      Trace::delivering(delivery);
+    }
+
+    Name stageId;
+    int toCome = 0;
+    bool endSeen = false;
+    bool toComeAtTheEnd = false;
+
+   private:
+    std::ostream nowhere_{nullptr};
+  };
+
+  StageCalls& calls_;
+  Timers timers_;
+  Name id_;
+  std::map<std::string, int> types_;
+  std::set<std::string> rebornArmed_;
+  std::set<std::string> broughtBack_;
+};
+
+const std::map<std::string, StageCalls>& stageCalls() {
+  static const std::map<std::string, StageCalls> all = [] {
+    std::map<std::string, StageCalls> byStage;
+    for (const CatalogueEntry& entry : allScripts()) {
+      if (entry.kind != ScriptKind::Stage) continue;
+      StageCalls& calls = byStage[std::string(entry.id)];
+      for (std::size_t play = 0; play < std::size(kPlays); ++play) {
+        Watcher(calls).play(*findStage(entry.id), kPlays[play], static_cast<int>(play));
+      }
+    }
+    return byStage;
+  }();
+  return all;
+}
+
+Ids stagesWhose(const std::function<bool(const StageCalls&)>& test) {
+  Ids ids;
+  for (const auto& [id, calls] : stageCalls()) {
+    if (test(calls)) ids.insert(id);
+  }
+  return ids;
+}
+
+// Rules that name the stages that make a call that few make.
+TEST(GuideRules, NameTheStagesThatAskWhatFewAsk) {
+  const struct {
+    Name opening;
+    Ids stages;
+  } rules[] = {
+      {"The one script that asks for it,",
+       stagesWhose([](const StageCalls& calls) { return calls.asksForActionEnds; })},
+      {"and guides go on too, and must: the one script that freezes the battle,",
+       stagesWhose([](const StageCalls& calls) { return calls.freezesTheField; })},
+      {"Where a stage creates several enemies of one type by name", stagesWhose([](const StageCalls& calls) {
+         return std::ranges::any_of(calls.namesOfType, [](const auto& type) { return type.second.size() > 1; });
+       })},
+  };
+  for (const auto& [opening, stages] : rules) EXPECT_EQ(scriptsIn(statement(opening)), stages) << opening;
+
+  const Ids goOnWithoutBackStartWar = stagesWhose([](const StageCalls& calls) { return !calls.callsBackStartWar; });
+  Ids war = stagesThat([](const auto& tables) { return tables.define(stage::State_War); });
+  std::erase_if(war, [&](const std::string& id) { return !goOnWithoutBackStartWar.contains(id); });
+  EXPECT_EQ(scriptsIn(statement("From `State_War`, go on at `BackStartWar`")), war);
+
+  std::set<std::string> layoutNodes;
+  for (const auto& [id, calls] : stageCalls())
+    layoutNodes.insert(calls.layoutNodesOfEnemies.begin(), calls.layoutNodesOfEnemies.end());
+  ASSERT_EQ(layoutNodes.size(), 1U);
+  EXPECT_TRUE(saysThat(fmt::format("\"{}\" in every call", *layoutNodes.begin())));
+
+  EXPECT_TRUE(saysThat("That script arms no timer"));
+
+  EXPECT_THAT(stagesWhose([](const StageCalls& calls) { return calls.freezesTheField && calls.armsTimers; }),
+              IsEmpty());
+}
+
+TEST(GuideRules, ArmEveryYLineAboveItsEnemy) {
+  ASSERT_TRUE(saysThat("the scripts arm every line while the boss stands above it"));
+  std::vector<std::string> below;
+  for (const auto& [id, calls] : stageCalls())
+    below.insert(below.end(), calls.linesAtOrAbove.begin(), calls.linesAtOrAbove.end());
+  EXPECT_THAT(below, IsEmpty());
+}
+
+// A won fight is over when the headless battle enters `State_End`; some stages still have timers to come then.
+TEST(GuideRules, CountTheStagesWithATimerToComeWhenTheirFightIsWon) {
+  const Ids stages = stagesWhose([](const StageCalls& calls) {
+    return calls.playsWithATimerToComeAtTheEnd.contains(kFirstPlay) ||
+           calls.playsWithATimerToComeAtTheEnd.contains(kReplay);
+  });
+  EXPECT_TRUE(saysThat(fmt::format("{} stages still have a timer to come when their fight is over", stages.size())));
+  const Ids named = scriptsIn(statement("Without one they hold nothing"));
+  EXPECT_FALSE(named.empty());
+  EXPECT_TRUE(std::ranges::includes(stages, named));
+}
+
+// Whole numbers as a run of ranges ("1 to 11, 14 and 28"), and others one by one.
+std::string listed(const std::vector<double>& numbers) {
+  std::vector<std::string> parts;
+  for (std::size_t i = 0; i < numbers.size();) {
+    std::size_t last = i;
+    while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1 && std::floor(numbers[i]) == numbers[i])
+      ++last;
+    parts.push_back(last > i + 1 ? fmt::format("{} to {}", numbers[i], numbers[last]) : fmt::format("{}", numbers[i]));
+    if (last == i + 1) parts.push_back(fmt::format("{}", numbers[last]));
+    i = last + 1;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  }
+  return text;
+}
+
+TEST(GuideRules, SayWhichPathsTheScriptsUseAndWhereTheirEnemiesStart) {
+  std::set<double> whole;
+  std::set<double> branches;
+  double lowest = std::numeric_limits<double>::infinity();
+  double left = lowest;
+  double right = -left;
+  for (const auto& [id, calls] : stageCalls()) {
+    for (const double path : calls.paths) (std::floor(path) == path ? whole : branches).insert(path);
+    for (const Point start : calls.namedStarts) {
+      lowest = std::min(lowest, start.y);
+      left = std::min(left, start.x);
+      right = std::max(right, start.x);
+    }
+  }
+  EXPECT_TRUE(saysThat(fmt::format("paths {}, and the branches {}", listed({whole.begin(), whole.end()}),
+                                   listed({branches.begin(), branches.end()}))));
+  EXPECT_TRUE(saysThat(fmt::format("from x {} to x {} and from y {} up", left, right, lowest)));
+}
+
+// A game whose enemies leave at the end of their path without a death: those who walk reach it at once, and go. Which
+// stages then never close, when the bosses go, or the soldiers that the stages create by name.
+Ids stagesThatHangWhenTheyLeave(bool bosses) {
+  Ids hang;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    for (const int play : {kFirstPlay, kReplay}) {
+      TestBattle battle(entry.id, kPlays[play]);
+      battle.agenda.every(headless::kTick, [&battle, bosses] {
+        for (headless::Enemy& enemy : battle->field.all()) {
+          const bool leaves = bosses ? !enemy.type.isSoldier() : enemy.type.isSoldier() && !enemy.name.empty();
+          if (leaves && enemy.walking() && !enemy.invulnerable) enemy.life = headless::Enemy::Life::Gone;
+        }
+        return !battle->closed();
+      });
+      if (!battle.runToClose()) hang.emplace(entry.id);
+    }
+  }
+  return hang;
+}
+
+TEST(GuideRules, NameTheStagesThatWaitForABossAtTheEndOfHisPath) {
+  EXPECT_EQ(scriptsIn(statement("A boss who reaches the end of his path")), stagesThatHangWhenTheyLeave(true));
+  EXPECT_TRUE(saysThat("A soldier, named or not, may strike the gate and leave without a death"));
+  EXPECT_THAT(stagesThatHangWhenTheyLeave(false), IsEmpty());
+}
+
+// The script of each cast, started afresh and left to run.
+Transcript cinematic(const CatalogueEntry& entry) {
+  const Name table = entry.kind == ScriptKind::Transform ? "TransformStart" : "SkillStart";
+  return cued(entry.id, fmt::format("0 enter {}\n30 end", table));
+}
+
+TEST(GuideRules, SayWhichCinematicsStartAnAnimationWithFrameEvents) {
+  const auto isCinematic = [](const CatalogueEntry& entry) {
+    return entry.kind == ScriptKind::Skill || entry.kind == ScriptKind::Transform;
+  };
+  Ids startNone;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (!isCinematic(entry)) continue;
+    const Transcript cast = cinematic(entry);
+    const std::size_t started = cast.calls("killerSetAnimationWithEvent(").size() +
+                                cast.calls("ConstellationSetAnimationWithEvent(").size() +
+                                cast.calls("transformSetAnimationWithEvent(").size();
+    EXPECT_LE(started, 1U) << entry.id;
+    if (started == 0) startNone.emplace(entry.id);
+  }
+  EXPECT_EQ(scriptsIn(statement("Each cinematic of the library starts at most one animation with frame events")),
+            startNone);
+
+  ASSERT_TRUE(saysThat("`TransformStart` has no handler for it"));
+  for (const std::string& id : familyOf("transformation")) {
+    const Tables transformation(*findDuelScript(id));
+    EXPECT_FALSE(transformation.handleAnywhere(duel::transformSetAnimationWithEvent)) << id;
+  }
+}
+
+// The guide's table of the enemy types whose second life the game's data give, by the stages that need one.
+std::map<std::string, std::set<int>> secondLivesInTheGuide() {
+  std::map<std::string, std::set<int>> types;
+  std::ifstream in(std::string(BATTLESCRIPT_DOCS_DIR) + "/integration.md");
+  bool inTable = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("| Stages | Enemy types with a second life |")) inTable = true;
+    if (!inTable || line.starts_with("| Stages") || line.starts_with("|---")) continue;
+    if (!line.starts_with("| ")) break;
+    const std::string stages = line.substr(0, line.find(" | ", 2));
+    const std::string typesText = line.substr(stages.size());
+    std::vector<int> numbers;
+    static const std::regex kNumber(R"(\d+)");
+    for (auto n = std::sregex_iterator(typesText.begin(), typesText.end(), kNumber); n != std::sregex_iterator(); ++n) {
+      numbers.push_back(std::stoi(n->str()));
+    }
+    // "the chapter's boss, 51091 + 100000 × the chapter (3, 15, ...)": a type for each chapter.
+    if (typesText.find(" × ") != std::string::npos && numbers.size() > 2) {
+      const int base = numbers[0];
+      const int step = numbers[1];
+      numbers.erase(numbers.begin(), numbers.begin() + 2);
+      for (int& chapter : numbers) chapter = base + step * chapter;
+    }
+    for (const std::string& stage : scriptsIn(stages)) types[stage].insert(numbers.begin(), numbers.end());
+  }
+  return types;
+}
+
+// A stage that arms the rebirth of an enemy whom it never brings back itself counts on the game's data for it.
+TEST(GuideRules, ListTheEnemyTypesWhoseSecondLifeTheStagesNeed) {
+  std::map<std::string, std::set<int>> needed;
+  for (const auto& [id, calls] : stageCalls()) {
+    if (!calls.typesThatComeBackByThemselves.empty()) needed[id] = calls.typesThatComeBackByThemselves;
+  }
+  const std::map<std::string, std::set<int>> said = secondLivesInTheGuide();
+  ASSERT_EQ(said.size(), needed.size());
+  for (const auto& [stage, types] : needed) {
+    ASSERT_TRUE(said.contains(stage)) << stage;
+    EXPECT_TRUE(std::ranges::includes(said.at(stage), types)) << stage;
+  }
+  // A row's types are those of its stages.
+  std::set<int> all;
+  std::set<int> allSaid;
+  for (const auto& [stage, types] : needed) all.insert(types.begin(), types.end());
+  for (const auto& [stage, types] : said) allSaid.insert(types.begin(), types.end());
+  EXPECT_EQ(allSaid, all);
+}
+
+// What each stage does when the game announces a second round, after the map and its first round's pieces are laid.
+std::vector<std::string> callsOnASecondRound(Name id) {
+  const Transcript play = cued(id,
+                               "0 enter init_script\n"
+                               "0 fire State_Common.loudRoundRes(1)\n"
+                               "0 fire State_Common.loudRoundRes(2)\n"
+                               "0 end");
+  std::vector<std::string> calls;
+  bool after = false;
+  for (const Transcript::Line& line : play.lines()) {
+    if (!line.isCall) after = line.text == "fire State_Common.loudRoundRes(2)";
+    if (after && line.isCall) calls.push_back(line.text);
+  }
+  return calls;
+}
+
+TEST(GuideRules, NameTheStagesThatLayTheirPiecesAgainForASecondRound) {
+  Ids again;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    const std::vector<std::string> calls = callsOnASecondRound(entry.id);
+    if (!calls.empty()) again.emplace(entry.id);
+    for (const std::string& call : calls) {
+      EXPECT_FALSE(call.find("Enemy") != std::string::npos || call.starts_with("Remove") ||
+                   call.find("Completed") != std::string::npos)
+          << entry.id << ": " << call;
+    }
+  }
+  const std::string said = statement("At `loudRoundRes(2)`");
+  EXPECT_EQ(scriptsIn(said), again);
+  EXPECT_THAT(said, HasSubstr(fmt::format("{} stages lay their scenery", again.size())));
+}
+
+// Every tactic opener weakens the enemy's heroes before the fight, and no other flow does.
+TEST(GuideRules, SayWhichFlowsTakeHealthBeforeTheFight) {
+  Ids weakening;
+  std::set<double> shares;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Duel) continue;
+    for (const std::string& call : played(entry.id).of(entry.id).calls("decHpBeforPkOnAllEnemyHero(")) {
+      weakening.emplace(entry.id);
+      shares.insert(std::stod(call.substr(call.find('(') + 1)));
+    }
+  }
+  EXPECT_EQ(weakening, familyOf("tactic-opener"));
+  ASSERT_FALSE(shares.empty());
+  EXPECT_TRUE(saysThat(fmt::format("every tactic opener takes {:g}% to {:g}% of the enemy heroes' health",
+                                   *shares.begin() * 100, *shares.rbegin() * 100)));
+}
+
+// Notes the timers that fall due with no handler of their name, and writes nothing.
+class UnhandledTimers final : public headless::Trace {
+ public:
+  UnhandledTimers() : Trace(nowhere_) {}
+
+  void delivering(const Delivery& delivery) override {
+    if (delivery.cause == Delivery::Cause::Timer && !delivery.handled) {
+      timers.insert(fmt::format("{} {}.{}", delivery.script, delivery.table, delivery.handler));
+    }
+    Trace::delivering(delivery);
+  }
+
+  std::set<std::string> timers;
+
+ private:
+  std::ostream nowhere_{nullptr};
+};
+
+// Across every play of every script, the cinematics that they start included.
+TEST(GuideRules, CountTheTimersThatNameNoHandler) {
+  UnhandledTimers trace;
+  for (const CatalogueEntry& entry : allScripts()) {
+    for (const headless::PlayOptions options : kPlays) {
+      EXPECT_FALSE(headless::play(entry, options, trace)) << entry.id;
+    }
+  }
+  constexpr Name kCounts[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+  ASSERT_LT(trace.timers.size(), std::size(kCounts));
+  EXPECT_TRUE(saysThat(fmt::format("{} timers that name no handler", kCounts[trace.timers.size()])));
+}
+
+// The duel flows that the guide names family by family, and those that lay out their own rosters.
+TEST(GuideRules, NameTheDuelFlowsOfEachKind) {
+  const auto listedAfter = [](Name opening) {
+    const std::size_t start = guide().find(opening);
+    return start == std::string::npos ? Ids{} : scriptsIn(guide().substr(start, guide().find(')', start) - start));
+  };
+  EXPECT_EQ(listedAfter("a hook ("), familyOf("duel-hook"));
+  EXPECT_EQ(listedAfter("or a second duel ("), familyOf("second-duel"));
+
+  Ids rosters;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind == ScriptKind::Duel && !cued(entry.id, "0 enter beforInit\n1 end").calls().empty()) {
+      rosters.emplace(entry.id);
+    }
+  }
+  EXPECT_EQ(scriptsIn(statement("Only the second duels set theirs in `beforInit`")), rosters);
+  EXPECT_EQ(rosters, familyOf("second-duel"));
+}
+
+// The table of what each stage needs, which a test of its own holds against the scripts, row by row: its cells.
+std::vector<std::vector<std::string>> stageNeedsRows() {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream in(std::string(BATTLESCRIPT_DOCS_DIR) + "/stage-needs.md");
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("| ") || scriptsIn(line.substr(0, 12)).empty()) continue;
+    std::vector<std::string> cells;
+    for (std::size_t start = 2, end = 0; (end = line.find(" |", start)) != std::string::npos; start = end + 3) {
+      cells.push_back(line.substr(start, end - start));
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// The guide's summary of that table: what the game must keep out of reach, and how long the stages take.
+TEST(GuideRules, SumUpWhatTheTableOfStageNeedsSays) {
+  constexpr std::size_t kStage = 0;
+  constexpr std::size_t kOutOfReach = 4;
+  constexpr std::size_t kLongest = 5;
+  const std::vector<std::vector<std::string>> rows = stageNeedsRows();
+  ASSERT_FALSE(rows.empty());
+  Ids parking;
+  std::vector<std::pair<double, std::string>> lengths;
+  for (const std::vector<std::string>& row : rows) {
+    ASSERT_GT(row.size(), kLongest) << row.front();
+    if (row[kOutOfReach] != "—") parking.insert(row[kStage]);
+    lengths.emplace_back(std::stod(row[kLongest]), row[kStage]);
+  }
+  std::ranges::sort(lengths);
+  const auto& [longest, longestStage] = lengths.back();
+  EXPECT_EQ(scriptsIn(statement("**Out of reach.**")), parking);
+  EXPECT_TRUE(saysThat(fmt::format("a stage takes from {:.1f} s to {:.1f} s, but the long parade {}",
+                                   lengths.front().first, lengths[lengths.size() - 2].first, longestStage)));
+  EXPECT_TRUE(saysThat(fmt::format("closes at {:.1f} s", longest)));
+}
+
+// Whether the start button was locked when the fight began: the player could not have started it.
+bool startsLocked(Name id, headless::PlayOptions options) {
+  TestBattle battle(id, options);
+  bool tappable = false;
+  battle.agenda.every(headless::kTick, [&] {
+    tappable = battle->controls.canTapStart();
+    return battle->fight.stage() < headless::Fight::Stage::Fighting;
+  });
+  EXPECT_TRUE(battle.runUntil([&] { return battle->fight.stage() >= headless::Fight::Stage::Fighting; })) << id;
+  return !tappable;
+}
+
+TEST(GuideRules, NameTheStagesWhoseStartStaysLocked) {
+  Ids locked;
+  Ids onlyOnAReplay;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage || headless::planOf(entry.id).scriptRunsFight) continue;
+    const bool first = startsLocked(entry.id, kPlays[kFirstPlay]);
+    const bool replay = startsLocked(entry.id, kPlays[kReplay]);
+    if (first || replay) locked.emplace(entry.id);
+    if (replay && !first) onlyOnAReplay.emplace(entry.id);
+  }
+  const std::string said = statement("If it stays locked with nothing left to wait for");
+  EXPECT_EQ(scriptsIn(said), locked);
+  EXPECT_EQ(scriptsIn(said.substr(0, said.find("on a replay"))), onlyOnAReplay);
+}
+
+// How many ends of a play of a node a stage hears, on a first play, when the node that the game lays on the map as the
+// fight ends is there or not.
+std::size_t spineEndsHeard(Name id, bool withTreasure) {
+  headless::StagePlan plan = headless::planOf(id);
+  if (!withTreasure) plan.treasure = {};
+  TestBattle battle(*findStage(id), plan);
+  EXPECT_TRUE(battle.runToClose()) << id;
+  return battle.transcript().of(id).timesOf("fire SpineEnd(").size();
+}
+
+// A stage that waits for the end of a play on a node that only the game lays on the map misses it without the node.
+TEST(GuideRules, NameTheStagesThatPlayTheGamesTreasure) {
+  Ids need;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind == ScriptKind::Stage && spineEndsHeard(entry.id, false) < spineEndsHeard(entry.id, true)) {
+      need.emplace(entry.id);
+    }
+  }
+  const std::string said = statement("Put the big treasure");
+  EXPECT_EQ(scriptsIn(said), need);
+  for (const std::string& stage : need) {
+    const std::set<std::string>& played = stageCalls().at(stage).spinesPlayedToTheirEnd;
+    EXPECT_TRUE(std::ranges::any_of(played, [&said](const std::string& node) {
+      return said.find(fmt::format("\"{}\"", node)) != std::string::npos;
+    })) << stage;
+  }
+}
+
+}  // namespace
+}  // namespace battlescript::test
