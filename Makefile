@@ -35,6 +35,7 @@ bench:
 	$(call need,$(TO_BENCH))
 	cmake --preset bench
 	cmake --build --preset bench
+	build/bench/battlescript_bench_reporter_check
 	build/bench/battlescript_bench $(BENCH_FLAGS)
 
 check-package: build

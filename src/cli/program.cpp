@@ -16,6 +16,7 @@
 #include "battlescript/catalogue.hpp"
 #include "battlescript/headless/play.hpp"
 #include "battlescript/headless/recording/cues.hpp"
+#include "battlescript/headless/recording/printable.hpp"
 
 namespace battlescript::cli {
 namespace {
@@ -38,6 +39,9 @@ A cue is a line with a time in seconds and one of:
 Exit status: 0 when every play ran to its end; 1 when a play had to be given up or the trace could not be
 written; 2 for bad use.)";
 
+// How much of a message from elsewhere, which may echo what the program was given, is shown.
+constexpr std::size_t kShownOfAMessage = 512;
+
 class BadUse : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -49,6 +53,9 @@ struct PlayRequest {
   headless::PlayOptions options;
   std::optional<std::string> cueFile;
 };
+
+// The command line's parser and the hosts may put what they were given into their messages as it came.
+std::string shown(const std::exception& error) { return headless::printable(error.what(), kShownOfAMessage); }
 
 Name nameOf(ScriptKind kind) {
   switch (kind) {
@@ -72,7 +79,10 @@ std::vector<CatalogueEntry> chooseScripts(const PlayRequest& request) {
   std::vector<CatalogueEntry> scripts;
   for (const std::string& id : request.ids) {
     const CatalogueEntry* script = findScript(id);
-    if (script == nullptr) throw BadUse("no script has the id '" + id + "'; 'battlescript list' shows them all");
+    if (script == nullptr) {
+      throw BadUse("no script has the id '" + headless::printable(id, headless::kShownOfAName) +
+                   "'; 'battlescript list' shows them all");
+    }
     scripts.push_back(*script);
   }
   return scripts;
@@ -81,7 +91,10 @@ std::vector<CatalogueEntry> chooseScripts(const PlayRequest& request) {
 void playFromCues(const CatalogueEntry& script, const std::string& path, std::istream& in, headless::Trace& trace) {
   if (path == "-") return headless::playCues(script, in, path, trace);
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw BadUse(path + ": " + std::generic_category().message(errno));
+  if (!file) {
+    throw BadUse(headless::printable(path, headless::kShownOfAFileName) + ": " +
+                 std::generic_category().message(errno));
+  }
   headless::playCues(script, file, path, trace);
 }
 
@@ -130,7 +143,7 @@ ExitCode dispatch(std::span<const char* const> arguments, std::istream& in, std:
     out << (playCommand->parsed() || listCommand->parsed() ? app.help() : app.help("", CLI::AppFormatMode::All));
     return kSuccess;
   } catch (const CLI::ParseError& error) {
-    err << "battlescript: " << error.what() << "\nTry 'battlescript --help'.\n";
+    err << "battlescript: " << shown(error) << "\nTry 'battlescript --help'.\n";
   } catch (const BadUse& error) {
     err << "battlescript: " << error.what() << '\n';
   } catch (const headless::CueError& error) {
@@ -149,7 +162,7 @@ ExitCode run(std::span<const char* const> arguments, std::istream& in, std::ostr
   } catch (const std::bad_alloc&) {
     err << "battlescript: out of memory\n";
   } catch (const std::exception& error) {
-    err << "battlescript: " << error.what() << '\n';
+    err << "battlescript: " << shown(error) << '\n';
   } catch (...) {
     err << "battlescript: an unknown failure\n";
   }

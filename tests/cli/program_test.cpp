@@ -1,5 +1,6 @@
 #include "cli/program.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <new>
@@ -109,6 +110,35 @@ TEST(Program, AnswersBadUseWithAMessageAndNoTrace) {
     EXPECT_EQ(outcome.code, 2);
     EXPECT_EQ(outcome.out, "");
     EXPECT_THAT(outcome.err, HasSubstr(message));
+  }
+}
+
+// Whatever it echoes of what it was given, an id, a file's name or an argument that it does not know, the program
+// writes no control byte to the terminal, and no more than a few lines.
+TEST(Program, EchoesWhatItWasGivenWithItsControlsEscapedAndCut) {
+  const std::string title = "ab\033]0;x\007cd";
+  const std::string cues = ::testing::TempDir() + title + ".cues";
+  std::ofstream(cues) << "0 dance\n";
+  const std::string longId(131000, 'a');
+  const struct {
+    std::vector<const char*> arguments;
+    std::string message;
+  } cases[] = {
+      {{"play", title.c_str()}, R"(no script has the id 'ab\x1b]0;x\x07cd')"},
+      {{"play", longId.c_str()}, "no script has the id '" + std::string(40, 'a') + "...'"},
+      {{title.c_str()}, R"(ab\x1b]0;x\x07cd)"},
+      {{"play", "ba0d7367", "--cues", title.c_str()}, R"(ab\x1b]0;x\x07cd: No such file)"},
+      {{"play", "ba0d7367", "--cues", cues.c_str()}, R"(ab\x1b]0;x\x07cd.cues:1: expected enter)"},
+      {{"play", "x\x9b"}, R"(no script has the id 'x\x9b')"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const Outcome outcome = run(arguments);
+    SCOPED_TRACE(message);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_THAT(outcome.err, HasSubstr(message));
+    EXPECT_LT(outcome.err.size(), 600U);
+    const auto isControl = [](char c) { return (c >= 0 && c < ' ' && c != '\n') || c == '\x7f'; };
+    EXPECT_TRUE(std::none_of(outcome.err.begin(), outcome.err.end(), isControl)) << outcome.err.substr(0, 200);
   }
 }
 

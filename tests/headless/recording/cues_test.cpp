@@ -1,5 +1,6 @@
 #include "battlescript/headless/recording/cues.hpp"
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "battlescript/catalogue.hpp"
 #include "battlescript/headless/play.hpp"
+#include "battlescript/headless/recording/printable.hpp"
 #include "battlescript/headless/recording/trace.hpp"
 #include "support/transcript.hpp"
 
@@ -126,6 +128,51 @@ TEST(Cues, RefusesTextAfterACueAndAFractionForAWholeNumber) {
                                 "2 answer bFirstConsumeTaked() = 3.0", "2 fire StoryEnd(1)  # (1.5)"}) {
     EXPECT_EQ(complaintAbout("1 end\n" + cue, stageVocabulary()), "none") << cue;
   }
+}
+
+// Infinity is spelt with letters, and a number too close to 0 is spelt with digits: wherever either stands, the
+// message is the one for a number that cannot be held.
+TEST(Cues, NamesEachNumberOutOfRangeAlikeWhereverItStands) {
+  for (const std::string number : {"inf", "-inf", "Infinity", "1e-400", "1e400"}) {
+    for (const std::string& cue :
+         {number + " end", "2 fire StoryEnd(" + number + ")", "2 answer getMasterHP() = " + number,
+          "2 answer getTowerPos(1) = (0, " + number + ")"}) {
+      EXPECT_EQ(complaintAbout(cue, stageVocabulary()), "file:1: the number '" + number + "' is out of range") << cue;
+    }
+  }
+}
+
+// A message echoes a cue's text and the file's name, but no control character: a terminal would obey it.
+TEST(Cues, EscapesWhatTheMessageEchoes) {
+  std::istringstream in("1 fire EnemyDie(\xc2\x9b)");
+  try {
+    const CueList list(in, "a\x1b]0;title\x07.cues", stageVocabulary());
+    ADD_FAILURE() << "the cue was let pass";
+  } catch (const CueError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              R"(a\x1b]0;title\x07.cues:1: expected a number, true, false, a text in double quotes or a point )"
+              R"(at '\u009b)')");
+  }
+}
+
+TEST(Printable, EscapesControlsAndWhatIsNotUtf8AndCutsALongText) {
+  const struct {
+    std::string text;
+    std::size_t longest;
+    std::string shown;
+  } cases[] = {
+      {"ab\033]0;x\007cd", 40, R"(ab\x1b]0;x\x07cd)"},
+      {"\t\n\r\x7f", 40, R"(\x09\x0a\x0d\x7f)"},
+      {"\xc2\x9b \xc2\x85 \xc2\xa0", 40, "\\u009b \\u0085 \xc2\xa0"},
+      {"张 \"quoted\" C:\\dir", 40, "张 \"quoted\" C:\\dir"},
+      {"\xff\xe5\xa4!\xc0\xa2\xed\xa0\x80\xf4\x90\x80\x80", 40, R"(\xff\xe5\xa4!\xc0\xa2\xed\xa0\x80\xf4\x90\x80\x80)"},
+      {std::string(131000, 'a'), 5, "aaaaa..."},
+      {"张张张", 2, "张张..."},
+      {"\033\033\033", 2, R"(\x1b\x1b...)"},
+      {"abc", 3, "abc"},
+      {"", 3, ""},
+  };
+  for (const auto& [text, longest, shown] : cases) EXPECT_EQ(printable(text, longest), shown) << shown;
 }
 
 TEST(Cues, WhateverTheHostMaySendIsShownWhetherOrNotTheScriptHandlesIt) {

@@ -3,10 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "battlescript/headless/recording/printable.hpp"
 
 namespace battlescript::headless {
 namespace {
@@ -14,32 +15,23 @@ namespace {
 // Whole numbers are exact in a double up to here, and nothing in a battle comes near.
 constexpr double kLargestNumber = 1e15;
 
+// How many characters of what follows a fault a message shows.
+constexpr std::size_t kShownOfTheRest = 24;
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Takes a UTF-8 character off a text that is not empty. Nothing if it is cut short or spelt longer than it need be.
-std::optional<char32_t> takeCharacter(Name& text) {
-  constexpr char32_t kLowestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<unsigned char>(text.front());
-  const auto ones = static_cast<std::size_t>(std::countl_one(lead));
-  const std::size_t length = std::max<std::size_t>(ones, 1);
-  if (ones == 1 || ones > 4 || length > text.size()) return std::nullopt;
-  char32_t character = lead & (0x7FU >> ones);
-  for (const char c : text.substr(1, length - 1)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::countl_one(byte) != 1) return std::nullopt;
-    character = character << 6 | (byte & 0x3FU);
-  }
-  text.remove_prefix(length);
-  return character >= kLowestOfLength[length] ? std::optional(character) : std::nullopt;
+// `inf` and `infinity` begin with a letter, but they are numbers, and out of range as any other huge one is.
+bool startsWithInfinity(Name text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && std::isinf(value);
 }
 
-bool isPrintable(char32_t c) {
-  const bool isControl = (c < ' ' && c != '\t') || c == 0x7F;
-  const bool isSurrogate = c >= 0xD800 && c <= 0xDFFF;
-  return !isControl && !isSurrogate && c <= 0x10FFFF;
-}
+// A cue refuses the controls of C0 but the tab, and DEL. Those of C1 pass into a text as they are, and so into the
+// trace; a message escapes them.
+bool isPrintable(char32_t c) { return (c >= ' ' || c == '\t') && c != 0x7F; }
 
 bool isText(Name line) {
   while (!line.empty()) {
@@ -91,10 +83,13 @@ double CueScanner::number(Name what) {
   skipBlanks();
   double value = 0;
   const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
-  const Name after = rest_.substr(static_cast<std::size_t>(end - rest_.data()));
+  const Name spelt = rest_.substr(0, static_cast<std::size_t>(end - rest_.data()));
+  const Name after = rest_.substr(spelt.size());
   if (error == std::errc::invalid_argument || std::isnan(value)) refuse(what);
   if (!after.empty() && (isLetter(after.front()) || after.front() == '.')) refuse(what);
-  if (error != std::errc() || std::abs(value) > kLargestNumber) throw BadCue("a number is out of range");
+  if (error != std::errc() || std::abs(value) > kLargestNumber) {
+    throw BadCue(fmt::format("the number '{}' is out of range", printable(spelt, kShownOfTheRest)));
+  }
   rest_ = after;
   return value;
 }
@@ -110,7 +105,7 @@ Literal CueScanner::literal() {
     return point;
   }
   constexpr Name kValue = "a number, true, false, a text in double quotes or a point";
-  if (atEnd() || !isLetter(rest_.front())) return number(kValue);
+  if (atEnd() || !isLetter(rest_.front()) || startsWithInfinity(rest_)) return number(kValue);
   const Name before = rest_;
   const Name flag = word(kValue);
   if (flag == "true" || flag == "false") return flag == "true";
@@ -146,7 +141,7 @@ std::string CueScanner::restOfText() {
 
 void CueScanner::refuse(Name expected) {
   if (atEnd()) throw BadCue(fmt::format("expected {}, but the cue ends", expected));
-  throw BadCue(fmt::format("expected {} at '{:.24}'", expected, rest_));
+  throw BadCue(fmt::format("expected {} at '{}'", expected, printable(rest_, kShownOfTheRest)));
 }
 
 }  // namespace battlescript::headless

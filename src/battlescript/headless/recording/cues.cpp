@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "battlescript/headless/recording/cue_scanner.hpp"
+#include "battlescript/headless/recording/printable.hpp"
 #include "battlescript/headless/recording/recording_pve.hpp"
 #include "battlescript/headless/recording/recording_pvp.hpp"
 #include "battlescript/headless/recording/trace.hpp"
@@ -80,7 +81,7 @@ std::optional<TableName> findTable(std::span<const TableName> tables, Name name)
 }
 
 [[noreturn]] void refuseName(Name name, Name kind) {
-  throw BadCue(fmt::format("'{:.40}' is no {} of this script's host", name, kind));
+  throw BadCue(fmt::format("'{}' is no {} of this script's host", printable(name, kShownOfAName), kind));
 }
 
 class CueReader {
@@ -97,7 +98,7 @@ class CueReader {
     } else if (verb == "answer") {
       cue.what = readAnswer(line);
     } else if (verb != "end") {
-      throw BadCue(fmt::format("expected enter, fire, answer or end at '{:.24}'", verb));
+      throw BadCue(fmt::format("expected enter, fire, answer or end at '{}'", printable(verb, kShownOfAName)));
     }
     line.expectEnd();
     return cue;
@@ -213,7 +214,7 @@ CueList::CueList(std::istream& in, Name fileName, Vocabulary vocabulary) : vocab
       stretches_.back() += '\n';
     }
   } catch (const BadCue& bad) {
-    throw CueError(fmt::format("{}:{}: {}", fileName, lineNumber, bad.what()));
+    throw CueError(fmt::format("{}:{}: {}", printable(fileName, kShownOfAFileName), lineNumber, bad.what()));
   }
 }
 

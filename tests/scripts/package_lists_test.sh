@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Each make target installs what its build really reads. The files that a built tree read (its headers, the libraries
+# that it links, the packages' CMake files, the compiler, CMake and Ninja) and the tools that a target runs are traced to
+# their Debian packages, each of which must be in the target's list or be installed by it. A package left out of a
+# list then fails here, and not first on a fresh system.
+#
+# Usage: package_lists_test.sh SOURCE_DIR TEST_TREE. The release and bench trees are checked when they are built.
+set -uo pipefail
+source_dir=$1
+test_tree=$2
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "This is not a Debian system, so there are no packages to hold the lists against."
+  exit 77
+fi
+
+# The packages that each target asks for, its prerequisites' included, as the Makefile has them.
+listed() {
+  make -n -C "$source_dir" --no-print-directory "$1" | sed -n 's/^scripts\/need-packages \(.*\) --also .*/\1/p' |
+    tr ' ' '\n' | sort -u
+}
+
+# Every installed package: its name, what it provides, what it depends on and whether it is essential.
+dpkg-query -W -f='${db:Status-Status}|${Package}|${Provides}|${Depends}, ${Pre-Depends}|${Essential}\n' |
+  sed -n 's/^installed|//p' >"$work/installed"
+
+# The packages that installing these brings, these and the essential ones included: of each dependency, the first
+# choice that is installed here, or whatever provides it.
+installed_with() {
+  awk -F'|' -v roots="$*" '
+    function names(text, out,   parts, n, i) {
+      gsub(/\([^)]*\)|\[[^]]*\]|:[a-z0-9]+/, "", text)
+      n = split(text, parts, /[ ,]+/)
+      for (i = 1; i <= n; i++) if (parts[i] != "") out[++out[0]] = parts[i]
+    }
+    {
+      depends[$1] = $3
+      if ($4 == "yes") queue[++last] = $1
+      delete provided; provided[0] = 0; names($2, provided)
+      for (i = 1; i <= provided[0]; i++) provider[provided[i]] = provider[provided[i]] " " $1
+    }
+    END {
+      n = split(roots, given, " ")
+      for (i = 1; i <= n; i++) queue[++last] = given[i]
+      for (next_one = 1; next_one <= last; next_one++) {
+        package = queue[next_one]
+        if (package in seen) continue
+        seen[package] = 1
+        print package
+        groups = split(depends[package], group, ",")
+        for (g = 1; g <= groups; g++) {
+          choices = split(group[g], choice, "|")
+          for (c = 1; c <= choices; c++) {
+            delete name; name[0] = 0; names(choice[c], name)
+            if (name[0] == 0) continue
+            if (name[1] in depends) { queue[++last] = name[1]; break }
+            if (name[1] in provider) {
+              k = split(provider[name[1]], providers, " ")
+              for (p = 1; p <= k; p++) queue[++last] = providers[p]
+              break
+            }
+          }
+        }
+      }
+    }' "$work/installed"
+}
+
+# The files outside the project that a built tree read.
+read_by() {
+  local tree=$1
+  ninja -C "$tree" -t deps | sed -n 's/^    \(\/.*\)/\1/p'
+  ninja -C "$tree" -t commands | grep -oE '(^| )/[^ ]+\.(a|so)(\.[0-9.]+)?( |$)' | tr -d ' '
+  local dir
+  while read -r dir; do
+    find "$dir" -maxdepth 1 -name '*onfig.cmake'
+  done < <(sed -n 's/^[A-Za-z0-9_]*_DIR:PATH=\(\/.*\)/\1/p' "$tree/CMakeCache.txt" | grep -v NOTFOUND)
+  sed -n 's/^CMAKE_\(CXX_COMPILER\|MAKE_PROGRAM\):FILEPATH=//p; s/^CMAKE_COMMAND:INTERNAL=//p' "$tree/CMakeCache.txt"
+}
+
+# Each file and the package that it comes from, a line each: "package file".
+owners() {
+  local file real
+  grep -v -e "^$source_dir/" -e "^$test_tree/" | sort -u >"$work/given"
+  # Each file under the name that it was read by, and under its real one, which may be the one that dpkg knows.
+  xargs -r -d '\n' realpath -m <"$work/given" >"$work/real"
+  paste -d ' ' "$work/given" "$work/real" >"$work/names"
+  xargs -r dpkg-query -S <<<"$(tr ' ' '\n' <"$work/names" | sort -u)" 2>/dev/null |
+    sed -n 's/^\([^:,]*\)[^ ]* \(\/.*\)/\1 \2/p' >"$work/owned"
+  # A file that no package installs, under either name, would be missing on a fresh system.
+  local -A owned=()
+  while read -r _ file; do owned[$file]=1; done <"$work/owned"
+  while read -r file real; do
+    [[ -v owned[$file] || -v owned[$real] ]] || echo "- $file"
+  done <"$work/names"
+  sort -u -k1,1 "$work/owned"
+}
+
+# Fails for each package that the target reads and its list does not bring.
+check() {
+  local target=$1 files=$2 package file count=0 missing=0
+  mapfile -t has < <(listed "$target")
+  mapfile -t brought < <(installed_with "${has[@]}")
+  local -A brings=()
+  for package in "${brought[@]}"; do brings[$package]=1; done
+  while read -r package file; do
+    if [[ $package == - ]]; then
+      echo "make $target reads $file, which no package installs"
+      missing=$((missing + 1))
+      continue
+    fi
+    count=$((count + 1))
+    if [[ ! -v brings[$package] ]]; then
+      echo "make $target reads $file, of $package, which its list (${has[*]}) does not install"
+      missing=$((missing + 1))
+    fi
+  done < <(owners <<<"$files")
+  if ((count == 0)); then
+    echo "make $target: no file that it reads was found in a package"
+    missing=1
+  elif ((missing == 0)); then
+    echo "make $target: the $count packages that it reads are in its list or come with it"
+  fi
+  failures=$((failures + missing))
+}
+
+tool() { command -v "$1" || echo "make $2 runs $1, which is not installed" >&2; }
+
+[[ -f $test_tree/.ninja_deps ]] || {
+  echo "$test_tree has not been built"
+  exit 1
+}
+tests=$(read_by "$test_tree")
+check test "$tests"
+lint=$tests$'\n'$(tool clang-tidy lint)$'\n'$(tool clang-format lint)
+check format "$(tool clang-format format)"
+for tree in release bench; do
+  if [[ -f $source_dir/build/$tree/.ninja_deps ]]; then
+    files=$(read_by "$source_dir/build/$tree")
+    if [[ $tree == release ]]; then
+      check build "$files"
+      check check-package "$files"$'\n'"$(tool clang++ check-package)"
+    else
+      check bench "$files"
+      lint+=$'\n'$files
+    fi
+  else
+    echo "build/$tree has not been built, so what it reads is not checked"
+  fi
+done
+check lint "$lint"
+exit $((failures > 0))
