@@ -61,21 +61,25 @@ class RunningScript {
   }
 
   /// Sends an event to the table that is current when its turn comes. Its texts must last until this call returns,
-  /// whatever operations the handler calls.
+  /// whatever operations the handler calls. An event whose slot or name has been changed since it was made, so that
+  /// the host's list no longer holds it with these types, is not sent.
   template <class... Params>
   void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
-    if (closed()) [[unlikely]] {
+    const EventInfo* row = rowOf(event);
+    if (closed() || row == nullptr) [[unlikely]] {
       return;
     }
-    scheduler_->fire(*script_, event, packed.data());
+    scheduler_->fire(*script_, *row, packed.data());
   }
 
   /// Sends an event to the named table, whichever is current.
   template <class... Params>
   void fire(TableName table, const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
-    if (!closed()) scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, event, packed.data());
+    const EventInfo* row = rowOf(event);
+    if (!closed() && row != nullptr)
+      scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, *row, packed.data());
   }
 
   /// Sends one of the host's events, chosen at run time: one of `H::events()` as it stands there, or an event with
@@ -116,12 +120,21 @@ class RunningScript {
   }
 
   // A handler reads its arguments as its event's signature says, so the slot and the signature must be the host's.
-  static bool isOwnEvent(const EventInfo& event) {
-    if (event.slot == kUnhandledSlot) return true;
+  static bool isOwnEvent(const EventInfo& event) { return event.slot == kUnhandledSlot || lists(H::events(), event); }
+
+  // The host's row of a typed event. The event was the row's when it was made, and its name is still the row's text
+  // unless it has been changed since: the common case takes one look at the row. Null if it no longer holds to it.
+  template <class... Params>
+  static const EventInfo* rowOf(const Event<H, Params...>& event) {
     const std::span<const EventInfo> own = H::events();
-    if (event.slot == 0 || event.slot > own.size()) return false;
-    const EventInfo& known = own[event.slot - 1];
-    return known.name == event.name && known.signature == event.signature;
+    const std::size_t index = event.slot - std::size_t{1};
+    if (index >= own.size()) [[unlikely]] {
+      return nullptr;
+    }
+    const EventInfo& row = own[index];
+    const bool sameName =
+        row.name.data() == event.name.data() ? row.name.size() == event.name.size() : row.name == event.name;
+    return sameName && row.signature == kSignature<Params...> ? &row : nullptr;
   }
 
   Scheduler* scheduler_ = nullptr;
@@ -139,7 +152,7 @@ class Runtime : public Scheduler {
   /// Starts a script with fresh values and no current table. Nothing of it runs until the host enters a phase, and it
   /// lives as long as a handle on it: dropping the one returned here closes it at once.
   [[nodiscard]] RunningScript<H> start(const ScriptSource<H>& source) {
-    auto script = std::make_shared<Script<H>>(source.id());
+    auto script = std::make_shared<Script<H>>(source.id(), source.idLasts());
     source.define(*script);
     adopt(script);
     return {*this, std::move(script)};
