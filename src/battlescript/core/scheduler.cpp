@@ -169,15 +169,13 @@ void Scheduler::retireClosedScripts() {
   someScriptClosed_ = false;
 }
 
-// A host that throws from a close outside a handler leaves the scheduler interrupted, so that its next event does not
-// go straight to a handler before the closes that are left have been told.
+// The count of closes being told stays true when the host throws, so that the runtime may then be destroyed.
 void Scheduler::tell(Name scriptId) {
   ++tellingOfCloses_;
   try {
     host_->onScriptClosed(scriptId);
   } catch (...) {
     --tellingOfCloses_;
-    if (state_ == State::Idle) state_ = State::Interrupted;
     throw;
   }
   --tellingOfCloses_;
