@@ -103,8 +103,8 @@ static_assert(!Makeable<Event<stage::Pve, Name>, stage::EnemyDie.slot, "EnemyDie
 static_assert(!Makeable<Event<stage::Pve>, 0, "Mine">, "the slot of Enter");
 static_assert(!Makeable<Event<stage::Pve>, 33, "Later">, "a slot beyond the host's");
 
-// A copy of a host's event that the game has changed since is no event of the host's any more: it is neither sent nor
-// handled, whichever way it goes.
+// A copy of a host's event whose slot the game has changed since is no event of the host's with those types: it is
+// neither sent nor handled, whichever way it goes.
 TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
   Scene scene;
   Runtime<stage::Pve> runtime(scene);
@@ -126,8 +126,7 @@ TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
   for (const Change change : {
            Change{stage::EnemyDie.slot, "StoryEnd"},  // a number where the handler reads a text
            Change{stage::EnemyDie.slot, "EnemyDie"},
-           Change{0, "StoryEnd"},                     // Enter's slot
-           Change{stage::StoryEnd.slot, "EnemyDie"},  // a name that would mislead an observer
+           Change{0, "StoryEnd"},  // Enter's slot
            Change{200, "StoryEnd"},
        }) {
     Event<stage::Pve, int> changed = stage::StoryEnd;

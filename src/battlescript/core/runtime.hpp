@@ -61,8 +61,8 @@ class RunningScript {
   }
 
   /// Sends an event to the table that is current when its turn comes. Its texts must last until this call returns,
-  /// whatever operations the handler calls. An event whose slot or name has been changed since it was made, so that
-  /// the host's list no longer holds it with these types, is not sent.
+  /// whatever operations the handler calls. A copy of an event whose slot has been changed since, to one of other types
+  /// or to none of the host's, is not sent.
   template <class... Params>
   void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
@@ -78,8 +78,9 @@ class RunningScript {
   void fire(TableName table, const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
     const EventInfo* row = rowOf(event);
-    if (!closed() && row != nullptr)
+    if (!closed() && row != nullptr) {
       scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, *row, packed.data());
+    }
   }
 
   /// Sends one of the host's events, chosen at run time: one of `H::events()` as it stands there, or an event with
@@ -122,8 +123,9 @@ class RunningScript {
   // A handler reads its arguments as its event's signature says, so the slot and the signature must be the host's.
   static bool isOwnEvent(const EventInfo& event) { return event.slot == kUnhandledSlot || lists(H::events(), event); }
 
-  // The host's row of a typed event. The event was the row's when it was made, and its name is still the row's text
-  // unless it has been changed since: the common case takes one look at the row. Null if it no longer holds to it.
+  // The host's row of a typed event, if the row takes these types. Handlers are given only for the host's events as it
+  // lists them, so that an event changed since it was made cannot hand one the wrong types; the row's texts are those
+  // that an observer is shown.
   template <class... Params>
   static const EventInfo* rowOf(const Event<H, Params...>& event) {
     const std::span<const EventInfo> own = H::events();
@@ -132,9 +134,8 @@ class RunningScript {
       return nullptr;
     }
     const EventInfo& row = own[index];
-    const bool sameName =
-        row.name.data() == event.name.data() ? row.name.size() == event.name.size() : row.name == event.name;
-    return sameName && row.signature == kSignature<Params...> ? &row : nullptr;
+    const Name signature = kSignature<Params...>;
+    return row.signature.data() == signature.data() || row.signature == signature ? &row : nullptr;
   }
 
   Scheduler* scheduler_ = nullptr;
