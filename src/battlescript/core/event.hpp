@@ -122,7 +122,8 @@ struct Event : EventInfo {
   static_assert(((detail::kLetter<Params> != '?') && ...), "an event carries int, bool, Name or Argument");
 
   consteval Event(std::uint8_t eventSlot, Name eventName) : EventInfo{eventName, kSignature<Params...>, eventSlot} {
-    if (!lists(eventsOf(static_cast<const H*>(nullptr)), *this)) detail::eventThatItsHostDoesNotList();
+    const EventInfo made{eventName, kSignature<Params...>, eventSlot};
+    if (!lists(eventsOf(static_cast<const H*>(nullptr)), made)) detail::eventThatItsHostDoesNotList();
   }
 };
 
