@@ -171,14 +171,18 @@ void Scheduler::retireClosedScripts() {
 
 // The count of closes being told stays true when the host throws, so that the runtime may then be destroyed.
 void Scheduler::tell(Name scriptId) {
-  ++tellingOfCloses_;
-  try {
-    host_->onScriptClosed(scriptId);
-  } catch (...) {
-    --tellingOfCloses_;
-    throw;
-  }
-  --tellingOfCloses_;
+  class Telling {
+   public:
+    explicit Telling(int& count) : count_(count) { ++count_; }
+    Telling(const Telling&) = delete;
+    Telling& operator=(const Telling&) = delete;
+    ~Telling() { --count_; }
+
+   private:
+    int& count_;
+  };
+  const Telling telling(tellingOfCloses_);
+  host_->onScriptClosed(scriptId);
 }
 
 // The operations that the runtime answers. Outside a handler there is no script to act for, and they do nothing.
