@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -19,14 +20,39 @@ namespace {
 
 constexpr std::size_t kEventCount = 16;
 
+class Game;
+
+// Events: sixteen in turn, under the names that the battle host sends, each sent with its slot; and one with a text,
+// which waits as an event sent from inside a handler.
+constexpr EventInfo kListed[] = {
+    {"StoryEnd", kSignature<int>, 1},
+    {"GuideStepEnd", kSignature<int>, 2},
+    {"showChapterLayer", kSignature<int>, 3},
+    {"EnemyDie", kSignature<int>, 4},
+    {"EnemyReborn", kSignature<int>, 5},
+    {"EnemyAllDie", kSignature<int>, 6},
+    {"onEnemyYEvent", kSignature<int>, 7},
+    {"onHpEvent", kSignature<int>, 8},
+    {"loudRoundRes", kSignature<int>, 9},
+    {"onRoundStart", kSignature<int>, 10},
+    {"onRoundBatchStart", kSignature<int>, 11},
+    {"onTowerMaxAnger", kSignature<int>, 12},
+    {"AnimationEnd", kSignature<int>, 13},
+    {"PvpEnd", kSignature<int>, 14},
+    {"Baowu_Delay", kSignature<int>, 15},
+    {"SpineEnd", kSignature<int>, 16},
+    {"LoadEnemyCompleted", kSignature<Name>, 17},
+};
+consteval std::span<const EventInfo> eventsOf(const Game*) { return kListed; }
+
 class Game : public Host {
  public:
+  static constexpr std::span<const EventInfo> events() { return kListed; }
+
   std::array<std::int64_t, kEventCount> counts{};  // what the handlers were given, for each event
 };
 
 constexpr Phase<Game> kFight{{"State_Begin"}};
-
-// Events: sixteen in turn, under the names that the battle host sends. Each is sent with its slot.
 
 using NumberEvent = Event<Game, int>;
 

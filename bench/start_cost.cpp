@@ -25,7 +25,7 @@ Cost costOf(const ScriptSource<H>& source) {
   constexpr std::size_t kStarts = 200;
   const std::size_t bytesBefore = heapUse().bytes;
   const auto begin = std::chrono::steady_clock::now();
-  for (std::size_t i = 0; i < kStarts; ++i) source.define(*std::make_shared<Script<H>>(source.id()));
+  for (std::size_t i = 0; i < kStarts; ++i) source.define(*std::make_shared<Script<H>>(source.id(), source.idLasts()));
   const std::chrono::duration<double, std::micro> time = std::chrono::steady_clock::now() - begin;
   return {std::string(source.id()), (heapUse().bytes - bytesBefore) / kStarts, time.count() / kStarts};
 }

@@ -63,9 +63,10 @@ class Watcher : public Observer {
 constexpr Phase<Stage> kFirst{{"First"}};
 constexpr Phase<Stage> kSecond{{"Second"}};
 constexpr Phase<Stage> kUndefined{{"Undefined"}};
+constexpr EventInfo kStageEvents[] = {{"Ping", kSignature<>, 1}, {"Word", kSignature<Name, int>, 2}};
+consteval std::span<const EventInfo> eventsOf(const Stage*) { return kStageEvents; }
 constexpr Event<Stage> kPing{1, "Ping"};
 constexpr Event<Stage, Name, int> kWord{2, "Word"};
-constexpr EventInfo kStageEvents[] = {kPing, kWord};
 
 std::span<const EventInfo> Stage::events() { return kStageEvents; }
 
@@ -335,8 +336,9 @@ TEST_F(RuntimeTest, AnEventChosenAtRunTimeIsSentOnlyWithArgumentsThatFit) {
   EXPECT_THAT(host.said, ElementsAre("fits"));
 }
 
-// A game may make the name of a table at run time, in a buffer of its own that it reuses or frees as soon as the call
-// returns. Inside an operation the phase or event waits, and must still find its table and name it when its turn comes.
+// A game may make the name of a table or an event at run time, in a buffer of its own that it reuses or frees as soon
+// as the call returns. Inside an operation the phase or event waits, and must still find its table and name both when
+// its turn comes.
 TEST_F(RuntimeTest, ATableNamedAtRunTimeIsKeptWhileItsEventWaits) {
   std::vector<std::string> log;
   Watcher watcher(log);
@@ -357,10 +359,14 @@ TEST_F(RuntimeTest, ATableNamedAtRunTimeIsKeptWhileItsEventWaits) {
     script.enter(Phase<Stage>{fromBuffer(*buffer, "First")});
     script.fire(fromBuffer(*buffer, "First"), kPing);
     std::string word = "spoken";
-    EXPECT_TRUE(script.tryFire(fromBuffer(*buffer, "First"), kWord, std::vector<Argument>{Name(word), 1}));
+    auto eventName = std::make_unique<std::string>(kWord.name);
+    const EventInfo readFromAFile{*eventName, kWord.signature, kWord.slot};
+    EXPECT_TRUE(script.tryFire(fromBuffer(*buffer, "First"), readFromAFile, std::vector<Argument>{Name(word), 1}));
     word = "changed";
     buffer->assign("Nowhere, a name longer than the buffer held");
     buffer.reset();
+    eventName->assign(eventName->size(), '?');
+    eventName.reset();
   };
   host.inOperation = sendsFromABufferOfItsOwn;
   script.enter(kSecond);

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 #include "battlescript/core/name.hpp"
@@ -98,13 +99,32 @@ struct EventInfo {
   std::uint8_t slot = 0;
 };
 
-/// An event that a host of type `H` sends with arguments of these types. No two events of a host share a slot.
+/// Whether the list holds the event at its slot, under its name and with its signature.
+constexpr bool lists(std::span<const EventInfo> events, const EventInfo& event) {
+  const std::size_t index = event.slot - std::size_t{1};  // slot 0, `Enter`'s, is no event's
+  return index < events.size() && events[index].name == event.name && events[index].signature == event.signature;
+}
+
+namespace detail {
+
+// Not constexpr: an event that its host does not list stops the build where it is made.
+void eventThatItsHostDoesNotList();
+
+}  // namespace detail
+
+/// An event that a host of type `H` sends with arguments of these types: one of those that the host lists, by slot
+/// from 1, in the array that `eventsOf(const H*)` gives. The host's events file declares that function before the
+/// events, found by the host's namespace. An event at another slot, under another name or with other types does not
+/// compile, so that a handler always gets the types that it reads.
 template <class H, class... Params>
 struct Event : EventInfo {
   static_assert(sizeof...(Params) <= kMaxEventArguments);
   static_assert(((detail::kLetter<Params> != '?') && ...), "an event carries int, bool, Name or Argument");
 
-  constexpr Event(std::uint8_t eventSlot, Name eventName) : EventInfo{eventName, kSignature<Params...>, eventSlot} {}
+  consteval Event(std::uint8_t eventSlot, Name eventName) : EventInfo{eventName, kSignature<Params...>, eventSlot} {
+    const EventInfo made{eventName, kSignature<Params...>, eventSlot};
+    if (!lists(eventsOf(static_cast<const H*>(nullptr)), made)) detail::eventThatItsHostDoesNotList();
+  }
 };
 
 /// The handler that runs when its table is entered.

@@ -61,21 +61,26 @@ class RunningScript {
   }
 
   /// Sends an event to the table that is current when its turn comes. Its texts must last until this call returns,
-  /// whatever operations the handler calls.
+  /// whatever operations the handler calls. A copy of an event whose slot has been changed since, to one of other types
+  /// or to none of the host's, is not sent.
   template <class... Params>
   void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
-    if (closed()) [[unlikely]] {
+    const EventInfo* row = rowOf(event);
+    if (closed() || row == nullptr) [[unlikely]] {
       return;
     }
-    scheduler_->fire(*script_, event, packed.data());
+    scheduler_->fire(*script_, *row, packed.data());
   }
 
   /// Sends an event to the named table, whichever is current.
   template <class... Params>
   void fire(TableName table, const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
-    if (!closed()) scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, event, packed.data());
+    const EventInfo* row = rowOf(event);
+    if (!closed() && row != nullptr) {
+      scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, *row, packed.data());
+    }
   }
 
   /// Sends one of the host's events, chosen at run time: one of `H::events()` as it stands there, or an event with
@@ -116,12 +121,21 @@ class RunningScript {
   }
 
   // A handler reads its arguments as its event's signature says, so the slot and the signature must be the host's.
-  static bool isOwnEvent(const EventInfo& event) {
-    if (event.slot == kUnhandledSlot) return true;
+  static bool isOwnEvent(const EventInfo& event) { return event.slot == kUnhandledSlot || lists(H::events(), event); }
+
+  // The host's row of a typed event, if the row takes these types. Handlers are given only for the host's events as it
+  // lists them, so that an event changed since it was made cannot hand one the wrong types; the row's texts are those
+  // that an observer is shown.
+  template <class... Params>
+  static const EventInfo* rowOf(const Event<H, Params...>& event) {
     const std::span<const EventInfo> own = H::events();
-    if (event.slot == 0 || event.slot > own.size()) return false;
-    const EventInfo& known = own[event.slot - 1];
-    return known.name == event.name && known.signature == event.signature;
+    const std::size_t index = event.slot - std::size_t{1};
+    if (index >= own.size()) [[unlikely]] {
+      return nullptr;
+    }
+    const EventInfo& row = own[index];
+    const Name signature = kSignature<Params...>;
+    return row.signature.data() == signature.data() || row.signature == signature ? &row : nullptr;
   }
 
   Scheduler* scheduler_ = nullptr;
@@ -139,7 +153,7 @@ class Runtime : public Scheduler {
   /// Starts a script with fresh values and no current table. Nothing of it runs until the host enters a phase, and it
   /// lives as long as a handle on it: dropping the one returned here closes it at once.
   [[nodiscard]] RunningScript<H> start(const ScriptSource<H>& source) {
-    auto script = std::make_shared<Script<H>>(source.id());
+    auto script = std::make_shared<Script<H>>(source.id(), source.idLasts());
     source.define(*script);
     adopt(script);
     return {*this, std::move(script)};

@@ -70,6 +70,14 @@ Name keep(std::string& buffer, Name text) {
   return buffer;
 }
 
+// Far above any name or shout: a buffer that has grown beyond it goes, rather than keep its size for the runtime's
+// life.
+constexpr std::size_t kKeptBufferSize = 4096;
+
+void letGoIfLarge(std::string& buffer) {
+  if (buffer.capacity() > kKeptBufferSize) std::string().swap(buffer);
+}
+
 }  // namespace
 
 void Scheduler::post(ScriptBase& script, Cause cause, TableName table, const EventInfo& event,
@@ -117,9 +125,22 @@ void Scheduler::attend() {
 // Out of line: most events arm nothing that falls due at once.
 void Scheduler::catchUpAfterEvent() { catchUp(); }
 
+// An entry keeps its buffers, so that the texts of the next event to wait need no allocation; one that a huge text has
+// grown is let go of once its event has run or has been dropped, whether its handler returned or threw.
 void Scheduler::deliverWaiting() {
+  struct LetGoOfLargeBuffers {
+    Waiting& entry;
+    explicit LetGoOfLargeBuffers(Waiting& waiting) : entry(waiting) {}
+    LetGoOfLargeBuffers(const LetGoOfLargeBuffers&) = delete;
+    LetGoOfLargeBuffers& operator=(const LetGoOfLargeBuffers&) = delete;
+    ~LetGoOfLargeBuffers() {
+      for (std::string& text : entry.texts) letGoIfLarge(text);
+      for (std::string* name : {&entry.tableName, &entry.eventName, &entry.signature}) letGoIfLarge(*name);
+    }
+  };
   Waiting& entry = waiting_[waitingFront_++];
   const std::shared_ptr<ScriptBase> script = std::move(entry.script);
+  const LetGoOfLargeBuffers afterwards(entry);
   now_ = std::max(now_, entry.time);
   if (script->closed_) return;
   if (entry.cause == Cause::Phase) {
@@ -130,10 +151,11 @@ void Scheduler::deliverWaiting() {
   }
 }
 
-// One at a time, so that the host may start or close scripts when it hears of a close.
+// One at a time, so that the host may start or close scripts when it hears of a close. A script leaves the list, and
+// its timers go, before the host hears of it, so that it is told once. Should the host throw, the scripts that are left
+// to tell wait for the next call into the runtime, which takes the long way and tells them before anything else runs.
 void Scheduler::retireClosedScripts() {
   calling_ = nullptr;
-  someScriptClosed_ = false;
   const auto isClosed = [](const auto& script) { return script->closed_; };
   for (;;) {
     const auto closed = std::find_if(scripts_.begin(), scripts_.end(), isClosed);
@@ -142,10 +164,25 @@ void Scheduler::retireClosedScripts() {
     scripts_.erase(closed);
     timers_.removeAllOf(*script);
     if (observer_ != nullptr) observer_->closed(now_, script->id());
-    ++tellingOfCloses_;
-    host_->onScriptClosed(script->id());
-    --tellingOfCloses_;
+    tell(script->id());
   }
+  someScriptClosed_ = false;
+}
+
+// The count of closes being told stays true when the host throws, so that the runtime may then be destroyed.
+void Scheduler::tell(Name scriptId) {
+  class Telling {
+   public:
+    explicit Telling(int& count) : count_(count) { ++count_; }
+    Telling(const Telling&) = delete;
+    Telling& operator=(const Telling&) = delete;
+    ~Telling() { --count_; }
+
+   private:
+    int& count_;
+  };
+  const Telling telling(tellingOfCloses_);
+  host_->onScriptClosed(scriptId);
 }
 
 // The operations that the runtime answers. Outside a handler there is no script to act for, and they do nothing.

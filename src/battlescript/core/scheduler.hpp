@@ -103,6 +103,7 @@ class Scheduler {
   void deliver(const TableBase::Step& step);
   void showTimer(const TableBase::Step& step);
   void retireClosedScripts();
+  void tell(Name scriptId);
   void showDelivery(const ScriptBase& script, Cause cause, TableName name, const TableBase* table,
                     const EventInfo& event, const Argument* arguments);
   [[nodiscard]] std::shared_ptr<ScriptBase> share(const ScriptBase& script) const;

@@ -111,7 +111,10 @@ class TableBase {
 /// One start of a script as the runtime sees it: its tables, its values, and which table is current.
 class ScriptBase {
  public:
-  explicit ScriptBase(Name id) : id_(id) {}
+  /// Names the start by a copy of `id`, unless the id is known to outlive it.
+  explicit ScriptBase(Name id, bool idLasts = false) : id_(id) {
+    if (!idLasts) id_ = keep(std::string(id));
+  }
   ScriptBase(const ScriptBase&) = delete;
   ScriptBase& operator=(const ScriptBase&) = delete;
   ~ScriptBase();
@@ -166,10 +169,12 @@ class Table : public TableBase {
     define(enter, erase(std::move(fn)));
   }
 
-  /// What happens on an event of the host.
+  /// What happens on an event of the host. An event changed since it was made, that the host no longer lists with
+  /// these types, gets no handler.
   template <class... Params, HandlerFor<H, Params...> Fn>
   void on(const Event<H, Params...>& event, Fn fn) {
-    define(event, erase(std::move(fn)));
+    const EventInfo listed{event.name, kSignature<Params...>, event.slot};
+    if (lists(H::events(), listed)) define(event, erase(std::move(fn)));
   }
 
   /// What happens when a timer of that name, armed by a handler of this table, falls due.

@@ -1,11 +1,9 @@
 // The memory that a cue list takes, counted by a replacement of the global operator new. It has a test program of its
-// own, so that no other test runs on this allocator.
+// own, so that no other test runs on that allocator.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -14,49 +12,7 @@
 #include "battlescript/headless/recording/cued_play.hpp"
 #include "battlescript/headless/recording/cues.hpp"
 #include "battlescript/headless/recording/trace.hpp"
-
-namespace {
-
-// Each block carries its size in front of it, so that an unsized delete can count it off.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-std::size_t live = 0;
-std::size_t peak = 0;
-
-void* allocate(std::size_t size) {
-  void* block = std::malloc(size + kHeader);
-  if (block == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(block) = size;
-  live += size;
-  if (live > peak) peak = live;
-  return static_cast<char*>(block) + kHeader;
-}
-
-void release(void* pointer) noexcept {
-  if (pointer == nullptr) return;
-  void* block = static_cast<char*>(pointer) - kHeader;
-  live -= *static_cast<std::size_t*>(block);
-  std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-  try {
-    return allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* pointer) noexcept { release(pointer); }
-void operator delete[](void* pointer) noexcept { release(pointer); }
-void operator delete(void* pointer, std::size_t /*size*/) noexcept { release(pointer); }
-void operator delete[](void* pointer, std::size_t /*size*/) noexcept { release(pointer); }
-void operator delete(void* pointer, const std::nothrow_t& /*tag*/) noexcept { release(pointer); }
-void operator delete[](void* pointer, const std::nothrow_t& /*tag*/) noexcept { release(pointer); }
+#include "support/counted_heap.hpp"
 
 namespace battlescript::test {
 namespace {
@@ -64,8 +20,8 @@ namespace {
 /// The most that was taken at once since it was made, beyond what was taken then.
 class PeakWatch {
  public:
-  PeakWatch() : start_(live) { peak = live; }
-  [[nodiscard]] std::size_t taken() const { return peak - start_; }
+  PeakWatch() : start_(heapInUse()) { restartHeapPeak(); }
+  [[nodiscard]] std::size_t taken() const { return heapPeak() - start_; }
 
  private:
   std::size_t start_;

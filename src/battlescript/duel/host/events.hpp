@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "battlescript/core/event.hpp"
 
 namespace battlescript::duel {
@@ -36,6 +38,17 @@ inline constexpr Phase<Pvp> kPhases[] = {beforInit,  initPkMove, startPvpMove, i
                                          stratFight, FightEnd,   SkillStart,   TransformStart};
 inline constexpr TableName kOtherTables[] = {startFightTwo};
 
+// The events that a duel host sends, by slot from 1. Each is made below as a constant, which holds to its row.
+inline constexpr EventInfo kEvents[] = {
+    {"StoryEnd", kSignature<int>, 1},
+    {"onFightEvent", kSignature<bool, int, int>, 2},
+    {"killerSetAnimationWithEvent", kSignature<Name>, 3},
+    {"transformSetAnimationWithEvent", kSignature<>, 4},
+};
+static_assert(slotsAreInOrder(kEvents));
+
+consteval std::span<const EventInfo> eventsOf(const Pvp*) { return kEvents; }
+
 // The events. One that an operation causes goes to the current table of the script that called that operation.
 
 /// (talkId) A talk shown with `onPlayTalk` has ended.
@@ -47,10 +60,6 @@ inline constexpr Event<Pvp, bool, int, int> onFightEvent{2, "onFightEvent"};
 inline constexpr Event<Pvp, Name> killerSetAnimationWithEvent{3, "killerSetAnimationWithEvent"};
 /// The transformation's animation has reached a frame event.
 inline constexpr Event<Pvp> transformSetAnimationWithEvent{4, "transformSetAnimationWithEvent"};
-
-inline constexpr EventInfo kEvents[] = {StoryEnd, onFightEvent, killerSetAnimationWithEvent,
-                                        transformSetAnimationWithEvent};
-static_assert(slotsAreInOrder(kEvents));
 
 // The values of `iType`.
 inline constexpr int pvpFightEventType_HeroDie = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "battlescript/core/event.hpp"
 #include "battlescript/core/step_name.hpp"
 
@@ -55,6 +57,45 @@ using LoadCallback = Event<Pve, Name>;
 /// (enemyName, animName) An action has ended. The script hands the callback over with `PlayCustomAction`.
 using ActionCallback = Event<Pve, Name, Name>;
 
+// The events that a battle host sends, by slot from 1. Each is made below as a constant, which holds to its row.
+inline constexpr EventInfo kEvents[] = {
+    {"StoryEnd", kSignature<int>, 1},
+    {"GuideStepEnd", kSignature<Guide>, 2},
+    {"showChapterLayer", kSignature<int>, 3},
+    {"EnemyDie", kSignature<Name>, 4},
+    {"EnemyReborn", kSignature<>, 5},
+    {"EnemyAllDie", kSignature<>, 6},
+    {"onEnemyYEvent", kSignature<Name, int>, 7},
+    {"onHpEvent", kSignature<Name, int>, 8},
+    {"loudRoundRes", kSignature<int>, 9},
+    {"onRoundStart", kSignature<int>, 10},
+    {"onRoundBatchStart", kSignature<int, int>, 11},
+    {"onTowerMaxAnger", kSignature<int, int>, 12},
+    {"AnimationEnd", kSignature<>, 13},
+    {"PvpEnd", kSignature<>, 14},
+    {"Baowu_Delay", kSignature<>, 15},
+    {"SpineEnd", kSignature<int>, 16},
+    {"MasetArrived", kSignature<int>, 17},
+    {"PhaseEnd", kSignature<int>, 18},
+    {"PlayAnimCompleted", kSignature<Name, Name>, 19},
+    {"LoadEnemyCompleted", kSignature<Name>, 20},
+    {"LoadEnemyCompleted1", kSignature<Name>, 21},
+    {"LoadEnemyCompleted2", kSignature<Name>, 22},
+    {"LoadEnemyCompleted3", kSignature<Name>, 23},
+    {"LoadEnemyCompleted4", kSignature<Name>, 24},
+    {"LoadEnemyCompleted5", kSignature<Name>, 25},
+    {"LoadEnemyCompleted6", kSignature<Name>, 26},
+    {"LoadEnemyCompleted7", kSignature<Name>, 27},
+    {"LoadEnemyCompleted8", kSignature<Name>, 28},
+    {"LoadEnemyCompleted9", kSignature<Name>, 29},
+    {"LoadEnemyCompleted10", kSignature<Name>, 30},
+    {"LoadEnemyCompleted11", kSignature<Name>, 31},
+    {"LoadEnemyCompleted12", kSignature<Name>, 32},
+};
+static_assert(slotsAreInOrder(kEvents));
+
+consteval std::span<const EventInfo> eventsOf(const Pve*) { return kEvents; }
+
 // The events. Each goes to the current table unless its comment names another.
 
 /// (storyId) A story has closed; of an array, only the last one.
@@ -105,17 +146,5 @@ inline constexpr LoadCallback kNumberedLoadCallbacks[] = {
     {27, "LoadEnemyCompleted7"},  {28, "LoadEnemyCompleted8"},  {29, "LoadEnemyCompleted9"},
     {30, "LoadEnemyCompleted10"}, {31, "LoadEnemyCompleted11"}, {32, "LoadEnemyCompleted12"},
 };
-
-// clang-format off
-inline constexpr EventInfo kEvents[] = {
-    StoryEnd, GuideStepEnd, showChapterLayer, EnemyDie, EnemyReborn, EnemyAllDie, onEnemyYEvent, onHpEvent,
-    loudRoundRes, onRoundStart, onRoundBatchStart, onTowerMaxAnger, AnimationEnd, PvpEnd, Baowu_Delay, SpineEnd,
-    MasetArrived, PhaseEnd, PlayAnimCompleted, LoadEnemyCompleted,
-    kNumberedLoadCallbacks[0], kNumberedLoadCallbacks[1], kNumberedLoadCallbacks[2], kNumberedLoadCallbacks[3],
-    kNumberedLoadCallbacks[4], kNumberedLoadCallbacks[5], kNumberedLoadCallbacks[6], kNumberedLoadCallbacks[7],
-    kNumberedLoadCallbacks[8], kNumberedLoadCallbacks[9], kNumberedLoadCallbacks[10], kNumberedLoadCallbacks[11],
-};
-// clang-format on
-static_assert(slotsAreInOrder(kEvents));
 
 }  // namespace battlescript::stage

@@ -1,0 +1,192 @@
+// What a game's own code hands the runtime, through the headers that a game includes: ids from its data, events that
+// it makes or changes, and a host that throws where it should not.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "battlescript/core/observer.hpp"
+#include "battlescript/core/runtime.hpp"
+#include "battlescript/headless/recording/recording_pve.hpp"
+#include "battlescript/stage/host/pve.hpp"
+
+namespace battlescript {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+// A game's stage scene: it writes down each message and each close, and does what the test wants on a message.
+class Scene : public headless::RecordingPve {
+ public:
+  void PrintMsg(Name text) override {
+    said.emplace_back(text);
+    if (onMessage) onMessage(text);
+  }
+  void onScriptClosed(Name scriptId) override {
+    closes.emplace_back(scriptId);
+    if (throwOnClose) {
+      throwOnClose = false;
+      throw std::runtime_error("the game's logger failed");
+    }
+  }
+
+  std::vector<std::string> said;
+  std::vector<std::string> closes;
+  std::function<void(Name)> onMessage;
+  bool throwOnClose = false;
+};
+
+class Names : public Observer {
+ public:
+  void delivering(const Delivery& delivery) override { seen.emplace_back(delivery.script); }
+  void closed(BattleTime /*time*/, Name script) override { seen.push_back("closed " + std::string(script)); }
+
+  std::vector<std::string> seen;
+};
+
+void saysHello(stage::StageScript& script) {
+  script.table(stage::State_Begin).on(Enter, [](stage::Pve& pve) { pve.PrintMsg("hello"); });
+}
+
+TEST(GameCode, AScriptIsNamedByTheIdThatItStartedUnderAfterTheGameFreesIt) {
+  Scene scene;
+  Names names;
+  Runtime<stage::Pve> runtime(scene);
+  runtime.observe(&names);
+  auto id = std::make_unique<std::string>("level-0042, a row of the game's own data");
+  const stage::StageSource source("game", Name(*id), &saysHello);
+  const RunningScript<stage::Pve> handle = runtime.start(source);
+  id->assign(id->size(), '?');
+  id.reset();
+
+  EXPECT_EQ(handle.id(), "level-0042, a row of the game's own data");
+  handle.enter(stage::State_Begin);
+  handle.close();
+  EXPECT_THAT(scene.closes, ElementsAre("level-0042, a row of the game's own data"));
+  EXPECT_THAT(names.seen, ElementsAre("level-0042, a row of the game's own data",
+                                      "closed level-0042, a row of the game's own data"));
+}
+
+// An event written by hand as a constant compiles only if the host lists it so: at its slot, under its name and with
+// its types.
+template <std::size_t N>
+struct Text {
+  char text[N];
+  consteval Text(const char (&from)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = from[i];
+  }
+  [[nodiscard]] constexpr Name name() const { return {text, N - 1}; }
+};
+
+template <class E, std::uint8_t kSlot, Text kName>
+concept Makeable = requires {
+  typename std::integral_constant<bool, (E(kSlot, kName.name()), true)>;
+};
+
+static_assert(Makeable<Event<stage::Pve, Name>, stage::EnemyDie.slot, "EnemyDie">);
+static_assert(Makeable<Event<stage::Pve, Argument>, stage::GuideStepEnd.slot, "GuideStepEnd">);
+static_assert(!Makeable<Event<stage::Pve, int>, stage::EnemyDie.slot, "EnemyDie">, "another event's types");
+static_assert(!Makeable<Event<stage::Pve, Argument>, stage::StoryEnd.slot, "StoryEnd">, "a wider type");
+static_assert(!Makeable<Event<stage::Pve, Name>, stage::EnemyDie.slot, "EnemyDied">, "another name");
+static_assert(!Makeable<Event<stage::Pve>, 0, "Mine">, "the slot of Enter");
+static_assert(!Makeable<Event<stage::Pve>, 33, "Later">, "a slot beyond the host's");
+
+// A copy of a host's event whose slot the game has changed since is no event of the host's with those types: it is
+// neither sent nor handled, whichever way it goes.
+TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
+  Scene scene;
+  Runtime<stage::Pve> runtime(scene);
+  const auto define = [](stage::StageScript& script) {
+    stage::StageTable& begin = script.table(stage::State_Begin);
+    begin.on(Enter, [](stage::Pve& pve) { pve.PrintMsg("entered"); });
+    begin.on(stage::EnemyDie, [](stage::Pve& pve, Name enemy) { pve.PrintMsg(enemy); });
+    Event<stage::Pve, int> changed = stage::StoryEnd;
+    changed.slot = stage::SpineEnd.slot;
+    begin.on(changed, [](stage::Pve& pve, int) { pve.PrintMsg("handled as the wrong event"); });
+  };
+  const RunningScript<stage::Pve> handle = runtime.start({"game", "changed events", define});
+  handle.enter(stage::State_Begin);
+
+  struct Change {
+    std::uint8_t slot;
+    Name name;
+  };
+  for (const Change change : {
+           Change{stage::EnemyDie.slot, "StoryEnd"},  // a number where the handler reads a text
+           Change{stage::EnemyDie.slot, "EnemyDie"},
+           Change{0, "StoryEnd"},  // Enter's slot
+           Change{200, "StoryEnd"},
+       }) {
+    Event<stage::Pve, int> changed = stage::StoryEnd;
+    changed.slot = change.slot;
+    changed.name = change.name;
+    handle.fire(changed, 7);
+    handle.fire(stage::State_Begin, changed, 7);
+  }
+  handle.fire(stage::SpineEnd, 1);
+  handle.fire(stage::EnemyDie, "the one enemy");
+  EXPECT_THAT(scene.said, ElementsAre("entered", "the one enemy"));
+}
+
+// The first close that the game hears of throws. Closed scripts run nothing more, each is told once, at the latest at
+// the next call into the runtime, and the runtime goes without complaint.
+TEST(GameCode, AHostThatThrowsWhileItHearsOfACloseLeavesNoClosedScriptRunning) {
+  static constexpr StepName kOne{"one"};
+  static constexpr StepName kTwo{"two"};
+  Scene scene;
+  std::optional<Runtime<stage::Pve>> runtime(std::in_place, scene);
+  const auto ends = [](stage::StageScript& script) {
+    script.table(stage::State_Begin).on(Enter, [](stage::Pve& pve) {
+      pve.PrintMsg("close the other");
+      pve.FightEnd();
+    });
+  };
+  const auto ticks = [](stage::StageScript& script) {
+    stage::StageTable& begin = script.table(stage::State_Begin);
+    begin.on(Enter, [](stage::Pve& pve) {
+      pve.RegEventDelayCustom(1, kOne);
+      pve.RegEventDelayCustom(2, kTwo);
+    });
+    begin.on(kOne, [](stage::Pve& pve) { pve.PrintMsg("one"); });
+    begin.on(kTwo, [](stage::Pve& pve) { pve.PrintMsg("two"); });
+  };
+  for (const bool tickingFirst : {false, true}) {
+    SCOPED_TRACE(tickingFirst ? "the ticking script started first" : "the closing script started first");
+    scene.said.clear();
+    scene.closes.clear();
+    RunningScript<stage::Pve> closing;
+    RunningScript<stage::Pve> ticking;
+    if (tickingFirst) ticking = runtime->start({"game", "ticking", ticks});
+    closing = runtime->start({"game", "closing", ends});
+    if (!tickingFirst) ticking = runtime->start({"game", "ticking", ticks});
+    ticking.enter(stage::State_Begin);
+    scene.onMessage = [&](Name text) {
+      if (text == "close the other") ticking.close();
+    };
+    scene.throwOnClose = true;
+
+    EXPECT_THROW(closing.enter(stage::State_Begin), std::runtime_error);
+    EXPECT_TRUE(closing.closed());
+    EXPECT_TRUE(ticking.closed());
+    runtime->advanceBy(10s);
+    EXPECT_THAT(scene.said, ElementsAre("close the other"));
+    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "ticking"));
+  }
+  runtime.reset();
+  EXPECT_EQ(scene.closes.size(), 2U);
+}
+
+}  // namespace
+}  // namespace battlescript
