@@ -103,8 +103,8 @@ static_assert(!Makeable<Event<stage::Pve, Name>, stage::EnemyDie.slot, "EnemyDie
 static_assert(!Makeable<Event<stage::Pve>, 0, "Mine">, "the slot of Enter");
 static_assert(!Makeable<Event<stage::Pve>, 33, "Later">, "a slot beyond the host's");
 
-// A copy of a host's event whose slot the game has changed since is no event of the host's with those types: it is
-// neither sent nor handled, whichever way it goes.
+// A copy of a host's event whose slot or types the game has changed since is no event of the host's with those types:
+// it is neither sent nor handled, whichever way it goes.
 TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
   Scene scene;
   Runtime<stage::Pve> runtime(scene);
@@ -112,6 +112,7 @@ TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
     stage::StageTable& begin = script.table(stage::State_Begin);
     begin.on(Enter, [](stage::Pve& pve) { pve.PrintMsg("entered"); });
     begin.on(stage::EnemyDie, [](stage::Pve& pve, Name enemy) { pve.PrintMsg(enemy); });
+    begin.on(stage::StoryEnd, [](stage::Pve& pve, int) { pve.PrintMsg("the story's end"); });
     Event<stage::Pve, int> changed = stage::StoryEnd;
     changed.slot = stage::SpineEnd.slot;
     begin.on(changed, [](stage::Pve& pve, int) { pve.PrintMsg("handled as the wrong event"); });
@@ -122,22 +123,25 @@ TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
   struct Change {
     std::uint8_t slot;
     Name name;
+    Name signature = kSignature<int>;
   };
   for (const Change change : {
-           Change{stage::EnemyDie.slot, "StoryEnd"},  // a number where the handler reads a text
-           Change{stage::EnemyDie.slot, "EnemyDie"},
-           Change{0, "StoryEnd"},  // Enter's slot
+           Change{stage::EnemyDie.slot, "StoryEnd"},                         // a number where the handler reads a text
+           Change{stage::EnemyDie.slot, "EnemyDie"}, Change{0, "StoryEnd"},  // Enter's slot
            Change{200, "StoryEnd"},
+           Change{stage::StoryEnd.slot, "StoryEnd", kSignature<int, int>},  // two numbers read where one was given
        }) {
     Event<stage::Pve, int> changed = stage::StoryEnd;
     changed.slot = change.slot;
     changed.name = change.name;
+    changed.signature = change.signature;
     handle.fire(changed, 7);
     handle.fire(stage::State_Begin, changed, 7);
   }
   handle.fire(stage::SpineEnd, 1);
   handle.fire(stage::EnemyDie, "the one enemy");
-  EXPECT_THAT(scene.said, ElementsAre("entered", "the one enemy"));
+  handle.fire(stage::StoryEnd, 1);
+  EXPECT_THAT(scene.said, ElementsAre("entered", "the one enemy", "the story's end"));
 }
 
 // The first close that the game hears of throws. Closed scripts run nothing more, each is told once, at the latest at

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -62,24 +64,22 @@ class RunningScript {
 
   /// Sends an event to the table that is current when its turn comes. Its texts must last until this call returns,
   /// whatever operations the handler calls. A copy of an event whose slot has been changed since, to one of other types
-  /// or to none of the host's, is not sent.
+  /// or to none of the host's, or whose text of its types has, is not sent.
   template <class... Params>
   void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
-    const EventInfo* row = rowOf(event);
-    if (closed() || row == nullptr) [[unlikely]] {
+    if (closed() || !isOwnEvent(event)) [[unlikely]] {
       return;
     }
-    scheduler_->fire(*script_, *row, packed.data());
+    scheduler_->fire(*script_, event, packed.data());
   }
 
   /// Sends an event to the named table, whichever is current.
   template <class... Params>
   void fire(TableName table, const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
-    const EventInfo* row = rowOf(event);
-    if (!closed() && row != nullptr) {
-      scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, *row, packed.data());
+    if (!closed() && isOwnEvent(event)) {
+      scheduler_->post(*script_, Delivery::Cause::AddressedEvent, table, event, packed.data());
     }
   }
 
@@ -123,19 +123,42 @@ class RunningScript {
   // A handler reads its arguments as its event's signature says, so the slot and the signature must be the host's.
   static bool isOwnEvent(const EventInfo& event) { return event.slot == kUnhandledSlot || lists(H::events(), event); }
 
-  // The host's row of a typed event, if the row takes these types. Handlers are given only for the host's events as it
-  // lists them, so that an event changed since it was made cannot hand one the wrong types; the row's texts are those
-  // that an observer is shown.
+  // Whether a typed event is still one of the host's with these types, as it was made: a copy whose slot the game
+  // has changed since could hand a handler the wrong types, and one whose signature it has changed would have its
+  // arguments read beyond their end. Which slots take these types is known when the program is built, as bits, and an
+  // event that is made carries these types' own text, known by where it lies, so that the check costs a shift and a
+  // comparison of addresses. An event made in a shared library that hides its copy of that text is therefore not
+  // sent from outside it, which a build with assertions stops on.
   template <class... Params>
-  static const EventInfo* rowOf(const Event<H, Params...>& event) {
-    const std::span<const EventInfo> own = H::events();
-    const std::size_t index = event.slot - std::size_t{1};
-    if (index >= own.size()) [[unlikely]] {
-      return nullptr;
+  static bool isOwnEvent(const Event<H, Params...>& event) {
+    static constexpr std::array<std::uint64_t, kSlotWords> kTaking = slotsTaking<Params...>();
+    const std::size_t slot = event.slot;
+    bool taken = false;
+    if constexpr (eventsOf(static_cast<const H*>(nullptr)).size() < kSlotsPerWord) {
+      taken = slot < kSlotsPerWord && ((kTaking[0] >> slot) & 1U) != 0;
+    } else {
+      taken = ((kTaking[slot / kSlotsPerWord] >> (slot % kSlotsPerWord)) & 1U) != 0;
     }
-    const EventInfo& row = own[index];
-    const Name signature = kSignature<Params...>;
-    return row.signature.data() == signature.data() || row.signature == signature ? &row : nullptr;
+    const Name own = kSignature<Params...>;
+    assert((event.signature.data() == own.data() || event.signature != own) &&
+           "an event whose types' text lies elsewhere, as in a shared library that hides it, is not sent");
+    return taken && event.signature.data() == own.data();
+  }
+
+  static constexpr std::size_t kSlotsPerWord = 64;
+  static constexpr std::size_t kSlotWords = 4;  // every slot that an event's byte can hold
+
+  // From the list that typed events are made against. Slot 0, `Enter`'s, takes nothing; row `i` is slot `i + 1`.
+  template <class... Params>
+  static consteval std::array<std::uint64_t, kSlotWords> slotsTaking() {
+    std::array<std::uint64_t, kSlotWords> slots{};
+    std::size_t slot = 1;
+    for (const EventInfo& row : eventsOf(static_cast<const H*>(nullptr))) {
+      if (row.signature == kSignature<Params...>)
+        slots.at(slot / kSlotsPerWord) |= std::uint64_t{1} << (slot % kSlotsPerWord);
+      ++slot;
+    }
+    return slots;
   }
 
   Scheduler* scheduler_ = nullptr;
