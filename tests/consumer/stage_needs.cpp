@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -48,6 +49,19 @@ bool takeWord(std::string_view& text, std::string_view word) {
   if (!text.starts_with(word)) return false;
   text.remove_prefix(word.size());
   return true;
+}
+
+// The end of a batches cell that says that a short fight ends the stage as well: ", or one round of at most 2
+// batches". Takes it off the cell, and gives the count.
+std::optional<int> fewWavesOf(std::string_view& cell) {
+  constexpr std::string_view kFewWaves = ", or one round of at most ";
+  const std::size_t at = cell.rfind(kFewWaves);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view rest = cell.substr(at + kFewWaves.size());
+  int most = 0;
+  if (!takeNumber(rest, most) || !(rest == " batch" || rest == " batches")) return std::nullopt;
+  cell = cell.substr(0, at);
+  return most;
 }
 
 // "(1, 5); (2, 5)" or "(any, 5) after the change to `State_Begin_02`", or the dash when no batch matters.
@@ -137,7 +151,9 @@ std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, s
   while (next() && line.starts_with('|')) {
     const std::optional<std::vector<std::string_view>> cells = cellsOf(line);
     if (!cells) return fail("a row has not seven cells");
-    std::optional<std::vector<BatchStart>> batches = batchesOf((*cells)[2]);
+    std::string_view batchesCell = (*cells)[2];
+    const std::optional<int> fewWaves = fewWavesOf(batchesCell);
+    std::optional<std::vector<BatchStart>> batches = batchesOf(batchesCell);
     if (!batches) return fail("the batches are not pairs such as (1, 5), each with what it comes after, nor a dash");
     std::optional<std::vector<KeptOutOfReach>> keptOut = keptOutOf((*cells)[4]);
     if (!keptOut)
@@ -147,6 +163,7 @@ std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, s
     rows.push_back({.stage = std::string((*cells)[0]),
                     .family = std::string((*cells)[1]),
                     .batches = std::move(*batches),
+                    .orOneRoundOfAtMost = fewWaves,
                     .keepOutOfReach = std::move(*keptOut),
                     .longestSeconds = *longest});
   }

@@ -34,6 +34,8 @@ struct StageNeeds {
   std::string stage;
   std::string family;
   std::vector<BatchStart> batches;
+  /// A fight of one round with no more batches than this ends the stage too, before what a later batch brings comes.
+  std::optional<int> orOneRoundOfAtMost;
   std::vector<KeptOutOfReach> keepOutOfReach;
   double longestSeconds = 0;
 };

@@ -462,6 +462,7 @@ TEST(GuideRules, SayWhichCinematicsStartAnAnimationWithFrameEvents) {
     return entry.kind == ScriptKind::Skill || entry.kind == ScriptKind::Transform;
   };
   Ids startNone;
+  Ids waitForNone;
   for (const CatalogueEntry& entry : allScripts()) {
     if (!isCinematic(entry)) continue;
     const Transcript cast = cinematic(entry);
@@ -470,9 +471,11 @@ TEST(GuideRules, SayWhichCinematicsStartAnAnimationWithFrameEvents) {
                                 cast.calls("transformSetAnimationWithEvent(").size();
     EXPECT_LE(started, 1U) << entry.id;
     if (started == 0) startNone.emplace(entry.id);
+    if (started == 1 && frameEventsOf(entry.id).empty()) waitForNone.emplace(entry.id);
   }
   EXPECT_EQ(scriptsIn(statement("Each cinematic of the library starts at most one animation with frame events")),
             startNone);
+  EXPECT_EQ(scriptsIn(statement("Of those that start one")), waitForNone);
 
   ASSERT_TRUE(saysThat("`TransformStart` has no handler for it"));
   for (const std::string& id : familyOf("transformation")) {

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <regex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -43,18 +44,23 @@ made by playing each stage on the headless battle as games with other data would
 scripts as they stand; `battlescript_stage_needs`, built with the tests, writes it afresh.
 
 - **batches**: the batch starts that the stage must hear, as (round, batch), each counted from 1, or as (any, batch)
-  when that batch may come in any round: a stage's batch steps come again with each round. "After" names what must
-  have come before that batch: a change of the stage's state, or an event that it hears. A batch that starts sooner
-  is lost to the stage, which then waits for that batch of a further round. A row promises that the stage can reach
-  its end with the game's waves if and only if each round listed exists and has at least that many batches, for (any,
-  batch) some round has, and each batch with an "after" starts after what it names, given that the rest of what the
-  stage waits for comes. The counts were found by cutting each round short, batch by batch, and by giving the batch to
-  a further round instead. The promise was tried on a first play and a replay, with the batches of each round 2 s
-  apart from the fight's start, at the headless battle's own interval, and 60 s apart; with the batches 2 s apart but
-  each batch that a row lists held back until just after each change of state and each event that the stage heard
-  before that batch on the headless battle: the replies that it is owed, the deaths and second lives of its enemies;
-  and, for a batch with an "after", with that batch too soon in a first round and after what it names in a second. No
-  other timing was tried. A dash: no batch matters, not even one.
+  when that batch may come in any round, since a stage's batch steps come again with each round. "After" names what
+  must have come before that batch: a change of the stage's state, or an event that it hears; a batch that starts
+  sooner is lost to the stage, which then waits for that batch of a further round. A dash: no batch matters, not even
+  one.
+
+  What a row promises: given the rest of what the stage waits for, the stage closes, which is its end, if the game's
+  waves bring each batch start that the row lists, each after what it names, and never closes if they do not. "Or one
+  round of at most N batches" names the only other way to its end: a fight of a single round with no more batches
+  than that, which is over before the enemy that a later batch brings on has come.
+
+  How that was tried, on a first play and a replay: the counts by cutting each round short, batch by batch, down to
+  none, and by giving the last batch to a further round instead; the order with the batches of each round 2 s apart
+  from the fight's start, at the headless battle's own interval, and 60 s apart; with the batches 2 s apart but each
+  batch that a row lists held back until just after each change of state and each event that the stage heard before
+  it on the headless battle (the replies that it is owed, the deaths and second lives of its enemies); and, for a
+  batch with an "after", with that batch too soon in a first round and after what it names in a second. No other
+  timing was tried.
 - **also waits for**: the other events that must come, beyond the replies that every script is owed: the second lives
   without which the stage never closes, found by withholding them, and the events with which a stage that ends itself
   closes.
@@ -191,13 +197,21 @@ bool comesInAnyRound(const stage::StageSource& stage, const StagePlan& plan, int
          !closes(stage, withBatches(further, further.rounds, batch - 1));
 }
 
-// The waves that the stage must hear: each round on its own is cut short, batch by batch, while the others keep theirs.
-std::vector<BatchNeed> batchesNeeded(const stage::StageSource& stage, StagePlan plan) {
+// The plan with one round fewer, if the stage still ends with it.
+StagePlan roundsNeeded(const stage::StageSource& stage, StagePlan plan) {
   if (plan.rounds > 1) {
     StagePlan oneRoundFewer = plan;
     --oneRoundFewer.rounds;
     if (closes(stage, oneRoundFewer)) plan = oneRoundFewer;
   }
+  return plan;
+}
+
+// The round that a need names: a batch of any round is sought in the plan's last.
+int roundOf(const BatchNeed& need, const StagePlan& plan) { return need.round == kAnyRound ? plan.rounds : need.round; }
+
+// The waves that the stage must hear: each round on its own is cut short, batch by batch, while the others keep theirs.
+std::vector<BatchNeed> batchesNeeded(const stage::StageSource& stage, const StagePlan& plan) {
   std::vector<BatchNeed> needed;
   for (int round = 1; round <= plan.rounds; ++round) {
     int batches = plan.batchesIn(round);
@@ -208,6 +222,27 @@ std::vector<BatchNeed> batchesNeeded(const stage::StageSource& stage, StagePlan 
     needed.back().round = kAnyRound;
   }
   return needed;
+}
+
+// Fewer batches than a stage needs may end it as well, when the fight is over before the enemy that a later batch
+// brings on has come. The table has words for that only where every count up to some number does so in a fight of one
+// round; a stage whose counts take another shape stops the table from being written.
+std::optional<int> fewWavesThatEnd(const stage::StageSource& stage, const StagePlan& plan,
+                                   const std::vector<BatchNeed>& needs) {
+  std::optional<int> most;
+  for (const BatchNeed& need : needs) {
+    for (int batches = 0; batches < need.batch - 1; ++batches) {
+      if (!closes(stage, withBatches(plan, roundOf(need, plan), batches))) continue;
+      if (plan.rounds != 1 || batches != (most ? *most + 1 : 0)) {
+        throw std::runtime_error(
+            fmt::format("{} ends with {} batches in round {} but not with some fewer, or in a "
+                        "fight of more rounds: the table has no words for that",
+                        stage.id(), batches, roundOf(need, plan)));
+      }
+      most = batches;
+    }
+  }
+  return most;
 }
 
 // How a game may time its waves, beyond their counts: the batches of each round a fixed time apart, and, for a batch
@@ -353,8 +388,10 @@ StageNeeds measureNeeds(Name stageId) {
     const std::optional<BattleTime> end = follow(stage, plan, options).closedAt;
     needs.longestSeconds = std::max(needs.longestSeconds, end ? toSeconds(*end) : 0.0);
   }
-  needs.batches = batchesNeeded(stage, plan);
-  orderNeeds(stage, plan, needs.batches);
+  const StagePlan needed = roundsNeeded(stage, plan);
+  needs.batches.needs = batchesNeeded(stage, needed);
+  needs.batches.orOneRoundOfAtMost = fewWavesThatEnd(stage, needed, needs.batches.needs);
+  orderNeeds(stage, plan, needs.batches.needs);
   needs.alsoWaitsFor = secondLivesNeeded(stage, plan);
   if (const auto* own = std::ranges::find(kOwnEnds, stageId, &OwnEnd::stageId); own != std::end(kOwnEnds)) {
     needs.alsoWaitsFor = own->waitsFor;
@@ -363,36 +400,61 @@ StageNeeds measureNeeds(Name stageId) {
   return needs;
 }
 
-std::vector<BrokenPromise> brokenPromises(Name stageId, const std::vector<BatchNeed>& batches) {
+std::vector<BrokenPromise> brokenPromises(Name stageId, const Batches& batches) {
   const stage::StageSource& stage = *findStage(stageId);
   const StagePlan plan = headless::planOf(stageId);
   std::vector<BrokenPromise> broken;
-  for (const Timing& timing : timingsFor(stage, plan, batches)) {
-    for (const PlayOptions options : {kFirstPlay, kReplay}) {
-      const Course course = followTimed(stage, plan, options, timing);
-      if (course.closedAt.has_value() == heardAll(batches, course)) continue;
-      broken.push_back(
-          {.timing = fmt::format("{}, on {}", timing.words(plan), options.replay ? "a replay" : "a first play"),
-           .closed = course.closedAt.has_value()});
+  const auto hold = [&](const Course& course, const StagePlan& played, const std::string& words, PlayOptions options) {
+    const bool fewWaves =
+        batches.orOneRoundOfAtMost && played.rounds == 1 && played.batchesIn(1) <= *batches.orOneRoundOfAtMost;
+    if (course.closedAt.has_value() == (heardAll(batches.needs, course) || fewWaves)) return;
+    broken.push_back({.timing = fmt::format("{}, on {}", words, options.replay ? "a replay" : "a first play"),
+                      .closed = course.closedAt.has_value()});
+  };
+  const std::vector<Timing> timings = timingsFor(stage, plan, batches.needs);
+  for (const PlayOptions options : {kFirstPlay, kReplay}) {
+    for (const Timing& timing : timings) {
+      StagePlan played = plan;
+      if (timing.rounds != 0) played.rounds = timing.rounds;
+      hold(followTimed(stage, plan, options, timing), played, timing.words(plan), options);
+    }
+    // Each round that the row names, or the first for a dash, with each count of batches below the one named.
+    std::vector<BatchNeed> cuts = batches.needs;
+    if (cuts.empty()) cuts.push_back({.round = 1, .batch = 1, .after = {}});
+    for (const BatchNeed& cut : cuts) {
+      const int round = roundOf(cut, plan);
+      for (int count = 0; count < cut.batch && count < plan.batchesIn(round); ++count) {
+        const StagePlan played = withBatches(plan, round, count);
+        hold(follow(stage, played, options), played,
+             fmt::format("round {} cut to {} {}", round, count, count == 1 ? "batch" : "batches"), options);
+      }
     }
   }
   return broken;
 }
 
-std::optional<std::vector<BatchNeed>> batchesOfCell(const std::string& cell) {
-  std::vector<BatchNeed> needs;
-  if (cell == "—") return needs;
+std::optional<Batches> batchesOfCell(std::string cell) {
+  Batches batches;
+  static const std::regex kFewWaves(R"(, or one round of at most (\d+) batch(?:es)?$)");
+  if (std::smatch few; std::regex_search(cell, few, kFewWaves)) {
+    batches.orOneRoundOfAtMost = std::stoi(few[1]);
+    cell.erase(static_cast<std::size_t>(few.position(0)));
+  }
+  std::vector<BatchNeed>& needs = batches.needs;
+  if (cell == "—") return batches.orOneRoundOfAtMost ? std::nullopt : std::optional(batches);
   static const std::regex kNeed(R"(\((any|[1-9]\d*), ([1-9]\d*)\)(?: after ((?:(?!; ).)+))?(; |$))");
-  auto from = cell.begin();
-  for (std::smatch need; from != cell.end(); from = need[0].second) {
-    if (!std::regex_search(from, cell.end(), need, kNeed, std::regex_constants::match_continuous)) return std::nullopt;
+  auto from = std::as_const(cell).begin();
+  for (std::smatch need; from != std::as_const(cell).end(); from = need[0].second) {
+    if (!std::regex_search(from, std::as_const(cell).end(), need, kNeed, std::regex_constants::match_continuous)) {
+      return std::nullopt;
+    }
     needs.push_back({.round = need[1] == "any" ? kAnyRound : std::stoi(need[1]),
                      .batch = std::stoi(need[2]),
                      .after = need[3].str()});
-    if (need[4].length() != 0 && need[0].second == cell.end()) return std::nullopt;
+    if (need[4].length() != 0 && need[0].second == std::as_const(cell).end()) return std::nullopt;
   }
   if (needs.empty()) return std::nullopt;
-  return needs;
+  return batches;
 }
 
 std::vector<StageNeeds> measureAllNeeds() {
@@ -434,10 +496,13 @@ std::string needsDocument(const std::vector<StageNeeds>& stages) {
   const auto orDash = [](Name words) { return words.empty() ? std::string("—") : std::string(words); };
   for (const StageNeeds& needs : stages) {
     std::string batches;
-    for (const BatchNeed& need : needs.batches) {
+    for (const BatchNeed& need : needs.batches.needs) {
       const std::string round = need.round == kAnyRound ? std::string("any") : std::to_string(need.round);
       batches += fmt::format("{}({}, {})", batches.empty() ? "" : "; ", round, need.batch);
       if (!need.after.empty()) batches += " after " + need.after;
+    }
+    if (const std::optional<int> most = needs.batches.orOneRoundOfAtMost) {
+      batches += fmt::format(", or one round of at most {} {}", *most, *most == 1 ? "batch" : "batches");
     }
     const Name cutShort = !needs.cutShortAt ? "" : *needs.cutShortAt == kAQuarter ? "at a quarter" : "at a tenth";
     text +=

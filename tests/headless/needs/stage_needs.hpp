@@ -23,11 +23,18 @@ struct BatchNeed {
   std::string after;
 };
 
+/// The batches cell of a row: the batch starts that the stage needs, and, for a stage that fewer waves end too, before
+/// an enemy that a later batch brings on has come, the most batches that a fight of one round may have to end so.
+struct Batches {
+  std::vector<BatchNeed> needs;
+  std::optional<int> orOneRoundOfAtMost;
+};
+
 /// What a stage needs of the game's data to reach its end, found by playing it on the headless battle.
 struct StageNeeds {
   Name id;
   Name family;
-  std::vector<BatchNeed> batches;
+  Batches batches;
   std::string alsoWaitsFor;    ///< in words, or empty
   std::string keepOutOfReach;  ///< in words, or empty
   double longestSeconds = 0;   ///< the longest of its three plays
@@ -75,12 +82,12 @@ struct BrokenPromise {
   bool closed = false;
 };
 
-/// Plays the stage under each timing of its waves that the table's legend names, on a first play and a replay, and
-/// gives each play that the row's batches do not foretell.
-std::vector<BrokenPromise> brokenPromises(Name stageId, const std::vector<BatchNeed>& batches);
+/// Plays the stage under each timing of its waves that the table's legend names, and with each round that the row
+/// names cut short, batch by batch, on a first play and a replay, and gives each play that the row does not foretell.
+std::vector<BrokenPromise> brokenPromises(Name stageId, const Batches& batches);
 
 /// The batches cell of the table, as the document writes it; none when it is not such a cell.
-std::optional<std::vector<BatchNeed>> batchesOfCell(const std::string& cell);
+std::optional<Batches> batchesOfCell(std::string cell);
 
 /// Plays one stage with its waves cut short, round by round, and in full.
 StageNeeds measureNeeds(Name stageId);

@@ -57,16 +57,16 @@ std::vector<std::pair<std::string, std::string>> batchCellsOf(const std::vector<
   return rows;
 }
 
-// A row's batches hold whatever the game's timing: a play that hears them, in the order given, reaches the stage's
-// end, and one that does not never does, under each timing that the legend names. A failure names the row and the
-// timing.
+// A row's batches hold whatever the game's timing and counts: a play that hears them, in the order given, reaches the
+// stage's end, and one that does not never does, unless its one round is as short as the row allows, under each timing
+// that the legend names and with each round that the row names cut short. A failure names the row and the play.
 TEST(StageNeeds, EachRowHoldsUnderEveryTimingTried) {
   const auto rows = batchCellsOf(linesOf(std::ifstream(std::string(BATTLESCRIPT_DOCS_DIR) + "/stage-needs.md")));
   std::size_t stages = 0;
   for (const CatalogueEntry& entry : allScripts()) stages += entry.kind == ScriptKind::Stage ? 1 : 0;
   ASSERT_EQ(rows.size(), stages);
   for (const auto& [stage, cell] : rows) {
-    const std::optional<std::vector<BatchNeed>> batches = batchesOfCell(cell);
+    const std::optional<Batches> batches = batchesOfCell(cell);
     if (!batches) {
       ADD_FAILURE() << stage << ": the batches \"" << cell << "\" cannot be read";
       continue;
@@ -76,7 +76,8 @@ TEST(StageNeeds, EachRowHoldsUnderEveryTimingTried) {
     std::ostringstream plays;
     for (const BrokenPromise& play : broken) {
       plays << "\n  with " << play.timing << ", "
-            << (play.closed ? "it closed without them" : "it heard them and never closed");
+            << (play.closed ? "it closed, though the row says that it cannot"
+                            : "it never closed, though the row says that it can");
     }
     ADD_FAILURE() << "the row of " << stage << ", batches " << cell << ", does not hold:" << plays.str();
   }
