@@ -122,9 +122,9 @@ struct Event : EventInfo {
   static_assert(((detail::kLetter<Params> != '?') && ...), "an event carries int, bool, Name or Argument");
 
 #if defined(__clang__)
-  // Clang builds no `consteval` constructor of a class with a base soundly: Clang 14 crashes on an event so made in a
-  // function, or puts its members in the wrong place. Its `enable_if` is weighed where the event is made, with the
-  // slot and the name given, and takes neither a slot nor a name that is not a constant.
+  // Clang does not build a `consteval` constructor of a class with a base soundly: Clang 14 crashes on an event so made
+  // in a function, and puts the members of a smaller such class in the wrong place. Its `enable_if` is weighed where
+  // the event is made, with the slot and the name given, and takes neither a slot nor a name that is not a constant.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wgcc-compat"
   constexpr Event(std::uint8_t eventSlot, Name eventName)
