@@ -127,6 +127,7 @@ TEST(Program, EchoesWhatItWasGivenWithItsControlsEscapedAndCut) {
       {{"play", title.c_str()}, R"(no script has the id 'ab\x1b]0;x\x07cd')"},
       {{"play", longId.c_str()}, "no script has the id '" + std::string(40, 'a') + "...'"},
       {{title.c_str()}, R"(ab\x1b]0;x\x07cd)"},
+      {{longId.c_str()}, "aaaa...\n"},  // the parser's own message, which echoes it whole
       {{"play", "ba0d7367", "--cues", title.c_str()}, R"(ab\x1b]0;x\x07cd: No such file)"},
       {{"play", "ba0d7367", "--cues", cues.c_str()}, R"(ab\x1b]0;x\x07cd.cues:1: expected enter)"},
       {{"play", "x\x9b"}, R"(no script has the id 'x\x9b')"},

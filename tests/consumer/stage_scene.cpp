@@ -63,6 +63,13 @@ std::optional<int> takeReached(std::vector<int>& marks, double value) {
 
 bool hasSecondLife(int npcId) { return std::ranges::find(kSecondLives, npcId) != std::end(kSecondLives); }
 
+// A few of the host's events the game writes out itself, by slot and name, in each way that it can make one: a
+// constant, one that a function returns, a temporary and a variable. Each must reach its handler as the host's own
+// constant does, or the stages that wait for it never close.
+constexpr Event<stage::Pve> kTimelineEnd{13, "AnimationEnd"};
+
+Event<stage::Pve, stage::Guide> guideStepEnd() { return {2, "GuideStepEnd"}; }
+
 }  // namespace
 
 StageScene::StageScene(const stage::StageSource& source, StageData data) : source_(source), data_(std::move(data)) {
@@ -312,7 +319,7 @@ void StageScene::PlayCsbAnimation(Name /*animName*/, bool loop) {
   later_.at(now_ + fromSeconds(kTimelineSeconds), [this, take] {
     if (take != timelineTake_) return;
     timelinePlays_ = false;
-    send(stage::AnimationEnd);
+    send(kTimelineEnd);
   });
 }
 
@@ -347,7 +354,7 @@ Point StageScene::getNodePos(Name nodeName) {
 // Stories and guides. Each reply goes to the table that is current when it comes.
 
 void StageScene::ShowStory(int storyId) {
-  replyLater(kReadingSeconds, [this, storyId] { send(stage::StoryEnd, storyId); });
+  replyLater(kReadingSeconds, [this, storyId] { send(Event<stage::Pve, int>{1, "StoryEnd"}, storyId); });
 }
 
 stage::StoryArray& StageScene::GetStoryArray() {
@@ -373,7 +380,7 @@ void StageScene::RunGuideTask(Name taskfile) {
 }
 
 void StageScene::guided(stage::Guide guide) {
-  replyLater(kGuideSeconds, [this, guide] { send(stage::GuideStepEnd, guide); });
+  replyLater(kGuideSeconds, [this, guide] { send(guideStepEnd(), guide); });
 }
 
 void StageScene::ShowGuideSkillAPrologue() { guided(100016); }
@@ -438,7 +445,10 @@ void StageScene::kill(Name name, Enemy& enemy) {
     enemy.life = Enemy::Life::ComingBack;
     enemy.backAt = now_ + fromSeconds(kSecondLifeWait);
   }
-  if (std::exchange(enemy.reportsDeath, false)) send(stage::EnemyDie, name);
+  if (std::exchange(enemy.reportsDeath, false)) {
+    Event<stage::Pve, Name> died{4, "EnemyDie"};
+    send(died, name);
+  }
 }
 
 void StageScene::revive(Enemy& enemy) {

@@ -121,10 +121,24 @@ struct Event : EventInfo {
   static_assert(sizeof...(Params) <= kMaxEventArguments);
   static_assert(((detail::kLetter<Params> != '?') && ...), "an event carries int, bool, Name or Argument");
 
+#if defined(__clang__)
+  // Clang does not build a `consteval` constructor of a class with a base soundly: Clang 14 crashes on an event so made
+  // in a function, and puts the members of a smaller such class in the wrong place. Its `enable_if` is weighed where
+  // the event is made, with the slot and the name given, and takes neither a slot nor a name that is not a constant.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgcc-compat"
+  constexpr Event(std::uint8_t eventSlot, Name eventName)
+      __attribute__((enable_if(lists(eventsOf(static_cast<const H*>(nullptr)),
+                                     EventInfo{eventName, kSignature<Params...>, eventSlot}),
+                               "the host lists no event at this slot, under this name and with these types")))
+      : EventInfo{eventName, kSignature<Params...>, eventSlot} {}
+#pragma clang diagnostic pop
+#else
   consteval Event(std::uint8_t eventSlot, Name eventName) : EventInfo{eventName, kSignature<Params...>, eventSlot} {
     const EventInfo made{eventName, kSignature<Params...>, eventSlot};
     if (!lists(eventsOf(static_cast<const H*>(nullptr)), made)) detail::eventThatItsHostDoesNotList();
   }
+#endif
 };
 
 /// The handler that runs when its table is entered.

@@ -131,13 +131,18 @@ TEST(Cues, RefusesTextAfterACueAndAFractionForAWholeNumber) {
 }
 
 // Infinity is spelt with letters, and a number too close to 0 is spelt with digits: wherever either stands, the
-// message is the one for a number that cannot be held.
+// message is the one for a number that cannot be held. It shows a long one as it shows the rest of a cue, cut.
 TEST(Cues, NamesEachNumberOutOfRangeAlikeWhereverItStands) {
-  for (const std::string number : {"inf", "-inf", "Infinity", "1e-400", "1e400"}) {
+  const std::pair<std::string, std::string> numbers[] = {
+      {"inf", "inf"},       {"-inf", "-inf"},   {"Infinity", "Infinity"},
+      {"1e-400", "1e-400"}, {"1e400", "1e400"}, {std::string(60000, '9'), std::string(24, '9') + "..."},
+  };
+  for (const auto& [number, shown] : numbers) {
     for (const std::string& cue :
          {number + " end", "2 fire StoryEnd(" + number + ")", "2 answer getMasterHP() = " + number,
           "2 answer getTowerPos(1) = (0, " + number + ")"}) {
-      EXPECT_EQ(complaintAbout(cue, stageVocabulary()), "file:1: the number '" + number + "' is out of range") << cue;
+      EXPECT_EQ(complaintAbout(cue, stageVocabulary()), "file:1: the number '" + shown + "' is out of range")
+          << cue.substr(0, 60);
     }
   }
 }
@@ -155,6 +160,22 @@ TEST(Cues, EscapesWhatTheMessageEchoes) {
   }
 }
 
+// A name that the host does not know is echoed as a name, cut at a name's length, whatever it names.
+TEST(Cues, CutsALongNameThatTheMessageEchoes) {
+  const std::string name(300, 'x');
+  const std::string shown = "'" + std::string(40, 'x') + "...'";
+  const std::pair<std::string, std::string> cases[] = {
+      {"2 enter " + name, shown + " is no phase of this script's host"},
+      {"2 fire " + name + ".StoryEnd(1)", shown + " is no table of this script's host"},
+      {"2 fire " + name + "(1)", shown + " is no event of this script's host"},
+      {"2 answer " + name + "() = 1", shown + " is no query of this script's host"},
+      {"2 " + name, "expected enter, fire, answer or end at " + shown},
+  };
+  for (const auto& [cue, message] : cases) {
+    EXPECT_EQ(complaintAbout(cue, stageVocabulary()), "file:1: " + message) << cue.substr(0, 20);
+  }
+}
+
 TEST(Printable, EscapesControlsAndWhatIsNotUtf8AndCutsALongText) {
   const struct {
     std::string text;
@@ -163,7 +184,7 @@ TEST(Printable, EscapesControlsAndWhatIsNotUtf8AndCutsALongText) {
   } cases[] = {
       {"ab\033]0;x\007cd", 40, R"(ab\x1b]0;x\x07cd)"},
       {"\t\n\r\x7f", 40, R"(\x09\x0a\x0d\x7f)"},
-      {"\xc2\x9b \xc2\x85 \xc2\xa0", 40, "\\u009b \\u0085 \xc2\xa0"},
+      {"\xc2\x80 \xc2\x85 \xc2\x9b \xc2\x9f \xc2\xa0", 40, "\\u0080 \\u0085 \\u009b \\u009f \xc2\xa0"},
       {"张 \"quoted\" C:\\dir", 40, "张 \"quoted\" C:\\dir"},
       {"\xff\xe5\xa4!\xc0\xa2\xed\xa0\x80\xf4\x90\x80\x80", 40, R"(\xff\xe5\xa4!\xc0\xa2\xed\xa0\x80\xf4\x90\x80\x80)"},
       {std::string(131000, 'a'), 5, "aaaaa..."},
