@@ -479,11 +479,14 @@ TEST(GuideRules, SayWhichStagesStillHaveATimerToComeWhenTheirFightIsOver) {
   };
   Ids always;
   Ids never;
+  Ids afterAShortRound;
   std::map<std::string, int> series;
   for (const CatalogueEntry& entry : allScripts()) {
     if (entry.kind != ScriptKind::Stage || headless::planOf(entry.id).scriptRunsFight) continue;
     const headless::StagePlan plan = headless::planOf(entry.id);
-    std::vector<FightTimers::Found> plays;
+    std::vector<FightTimers::Found> plays;  // each data on a first play, then each on a replay, then a lost play
+    constexpr std::size_t kAShortRoundFirst = 1;
+    constexpr std::size_t kAShortRoundReplay = 4;
     for (const int play : {kFirstPlay, kReplay}) {
       plays.push_back(FightTimers::of(entry.id, plan, kPlays[play], 1));
       plays.push_back(FightTimers::of(entry.id, shortRound(plan), kPlays[play], 1));
@@ -497,6 +500,7 @@ TEST(GuideRules, SayWhichStagesStillHaveATimerToComeWhenTheirFightIsOver) {
       always.emplace(entry.id);
     }
     if (std::ranges::none_of(plays, &FightTimers::Found::armedInTheFight)) never.emplace(entry.id);
+    if (toCome(plays[kAShortRoundFirst]) || toCome(plays[kAShortRoundReplay])) afterAShortRound.emplace(entry.id);
     series[std::string(entry.id)] = std::ranges::max(plays, {}, &FightTimers::Found::longestSeries).longestSeries;
   }
   int longest = 0;
@@ -528,6 +532,8 @@ TEST(GuideRules, SayWhichStagesStillHaveATimerToComeWhenTheirFightIsOver) {
   EXPECT_FALSE(named.empty());
   EXPECT_TRUE(std::ranges::includes(onTheHeadlessBattle, named));
   for (const std::string& id : named) EXPECT_FALSE(always.contains(id) || never.contains(id)) << id;
+  EXPECT_THAT(headlessSaid, HasSubstr("and shorter fights leave more"));
+  EXPECT_GT(afterAShortRound.size(), onTheHeadlessBattle.size());
 }
 
 // Whole numbers as a run of ranges ("1 to 11, 14 and 28"), and others one by one.
