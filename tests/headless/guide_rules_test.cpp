@@ -6,7 +6,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -16,10 +19,13 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlescript/catalogue.hpp"
+#include "battlescript/core/runtime.hpp"
 #include "battlescript/headless/play.hpp"
 #include "support/test_battle.hpp"
 
@@ -375,16 +381,159 @@ TEST(GuideRules, ArmEveryYLineAboveItsEnemy) {
   EXPECT_THAT(below, IsEmpty());
 }
 
-// A won fight is over when the headless battle enters `State_End`; some stages still have timers to come then.
-TEST(GuideRules, CountTheStagesWithATimerToComeWhenTheirFightIsWon) {
-  const Ids stages = stagesWhose([](const StageCalls& calls) {
+// A stage's timers in a play on the headless battle with data of its own: whether one is armed while the fight runs,
+// whether one is still to come when it is over, and the longest series of `RegEventDelayGlobal`.
+class FightTimers final : public headless::RecordingPve {
+ public:
+  struct Found {
+    bool closed = false;
+    bool armedInTheFight = false;
+    bool toComeAtTheEnd = false;
+    int longestSeries = 0;
+  };
+
+  // Each named enemy that is not a soldier takes `endurance` times as long to fall.
+  static Found of(Name id, const headless::StagePlan& plan, headless::PlayOptions options, double endurance) {
+    FightTimers host;
+    Phases trace(host, id);
+    headless::Agenda agenda;
+    headless::Battle battle(
+        agenda, trace, *findStage(id), plan, options,
+        [&agenda](const std::function<void()>& whenOver) { agenda.after(1, whenOver); }, host);
+    std::set<std::string> changed;
+    agenda.every(headless::kTick, [&] {
+      for (headless::Enemy& enemy : battle.field.all()) {
+        if (!enemy.name.empty() && !enemy.type.isSoldier() && changed.insert(enemy.name).second) {
+          enemy.type.endurance *= endurance;
+        }
+      }
+      return !battle.closed();
+    });
+    host.found_.closed = agenda.runUntil(agenda.in(3600), [&battle] { return battle.closed(); });
+    return host.found_;
+  }
+
+  void RegEventDelayCustom(double seconds, StepName handlerName) override {
+    arm(1);
+    RecordingPve::RegEventDelayCustom(seconds, handlerName);
+  }
+  void RegEventDelay(double seconds) override {
+    arm(1);
+    RecordingPve::RegEventDelay(seconds);
+  }
+  void RegEventDelayGlobal(double interval, int repeatCount, double firstDelay, TableName stateName,
+                           StepName handlerName) override {
+    arm(std::max(repeatCount, 0));
+    found_.longestSeries = std::max(found_.longestSeries, repeatCount);
+    RecordingPve::RegEventDelayGlobal(interval, repeatCount, firstDelay, stateName, handlerName);
+  }
+
+ private:
+  // Counts the stage's timers as they fall due, and sees its fight start and end. Writes nothing.
+  class Phases final : public headless::Trace {
+   public:
+    Phases(FightTimers& host, Name id) : Trace(nowhere_), host_(host), id_(id) {}
+
+    void delivering(const Delivery& delivery) override {
+      if (delivery.script == id_ && delivery.cause == Delivery::Cause::Timer) --host_.toCome_;
+      if (delivery.script == id_ && delivery.cause == Delivery::Cause::Phase) {
+        if (delivery.table == stage::State_Begin.text && !host_.ended_) host_.fighting_ = true;
+        if (delivery.table == stage::State_End.text && !host_.ended_) {
+          host_.ended_ = true;
+          host_.fighting_ = false;
+          host_.found_.toComeAtTheEnd = host_.toCome_ > 0;
+        }
+      }
+      Trace::delivering(delivery);
+    }
+
+   private:
+    std::ostream nowhere_{nullptr};
+    FightTimers& host_;
+    Name id_;
+  };
+
+  void arm(int timers) {
+    toCome_ += timers;
+    if (fighting_) found_.armedInTheFight = true;
+  }
+
+  Found found_;
+  int toCome_ = 0;
+  bool fighting_ = false;
+  bool ended_ = false;
+};
+
+// Which stages still have a timer to come when their fight is over, as the game's data make it last: on the headless
+// battle, with one short round, and with slower fights.
+TEST(GuideRules, SayWhichStagesStillHaveATimerToComeWhenTheirFightIsOver) {
+  const auto shortRound = [](headless::StagePlan plan) {
+    plan.rounds = 1;
+    plan.batches = 1;
+    plan.batchInterval = 2;
+    return plan;
+  };
+  const auto slower = [](headless::StagePlan plan) {
+    plan.batchInterval = 40;
+    return plan;
+  };
+  Ids always;
+  Ids never;
+  Ids afterAShortRound;
+  std::map<std::string, int> series;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage || headless::planOf(entry.id).scriptRunsFight) continue;
+    const headless::StagePlan plan = headless::planOf(entry.id);
+    std::vector<FightTimers::Found> plays;  // each data on a first play, then each on a replay, then a lost play
+    constexpr std::size_t kAShortRoundFirst = 1;
+    constexpr std::size_t kAShortRoundReplay = 4;
+    for (const int play : {kFirstPlay, kReplay}) {
+      plays.push_back(FightTimers::of(entry.id, plan, kPlays[play], 1));
+      plays.push_back(FightTimers::of(entry.id, shortRound(plan), kPlays[play], 1));
+      plays.push_back(FightTimers::of(entry.id, slower(plan), kPlays[play], 4));
+    }
+    plays.push_back(FightTimers::of(entry.id, plan, {.lose = true}, 1));
+    const auto closes = [](const FightTimers::Found& found) { return found.closed; };
+    const auto toCome = [](const FightTimers::Found& found) { return found.closed && found.toComeAtTheEnd; };
+    if (std::ranges::any_of(plays, closes) &&
+        std::ranges::all_of(plays, [&](const auto& found) { return !found.closed || toCome(found); })) {
+      always.emplace(entry.id);
+    }
+    if (std::ranges::none_of(plays, &FightTimers::Found::armedInTheFight)) never.emplace(entry.id);
+    if (toCome(plays[kAShortRoundFirst]) || toCome(plays[kAShortRoundReplay])) afterAShortRound.emplace(entry.id);
+    series[std::string(entry.id)] = std::ranges::max(plays, {}, &FightTimers::Found::longestSeries).longestSeries;
+  }
+  int longest = 0;
+  for (const auto& [id, count] : series) longest = std::max(longest, count);
+  Ids longSeries;
+  for (const auto& [id, count] : series) {
+    if (count == longest) longSeries.insert(id);
+  }
+  ASSERT_TRUE(std::ranges::includes(always, longSeries));
+  Ids others;
+  std::ranges::set_difference(always, longSeries, std::inserter(others, others.end()));
+
+  const std::string said = statement("stages always have one");
+  EXPECT_THAT(said, StartsWith(fmt::format("stages always have one: {} stages whose `RegEventDelayGlobal` arms a "
+                                           "series of {} casts, and",
+                                           longSeries.size(), longest)));
+  EXPECT_TRUE(saysThat(fmt::format("{} stages always have one", always.size())));
+  EXPECT_EQ(scriptsIn(said), others);
+  EXPECT_TRUE(saysThat(fmt::format("{} never have one, for they arm no timer in their fight", never.size())));
+
+  const Ids onTheHeadlessBattle = stagesWhose([](const StageCalls& calls) {
     return calls.playsWithATimerToComeAtTheEnd.contains(kFirstPlay) ||
            calls.playsWithATimerToComeAtTheEnd.contains(kReplay);
   });
-  EXPECT_TRUE(saysThat(fmt::format("{} stages still have a timer to come when their fight is over", stages.size())));
-  const Ids named = scriptsIn(statement("Without one they hold nothing"));
+  const std::string headlessSaid = statement(
+      fmt::format("on the headless battle {} stages in all still have a timer to come when their fight is over",
+                  onTheHeadlessBattle.size()));
+  const Ids named = scriptsIn(headlessSaid);
   EXPECT_FALSE(named.empty());
-  EXPECT_TRUE(std::ranges::includes(stages, named));
+  EXPECT_TRUE(std::ranges::includes(onTheHeadlessBattle, named));
+  for (const std::string& id : named) EXPECT_FALSE(always.contains(id) || never.contains(id)) << id;
+  EXPECT_THAT(headlessSaid, HasSubstr("and shorter fights leave more"));
+  EXPECT_GT(afterAShortRound.size(), onTheHeadlessBattle.size());
 }
 
 // Whole numbers as a run of ranges ("1 to 11, 14 and 28"), and others one by one.
@@ -722,6 +871,329 @@ TEST(GuideRules, NameTheStagesThatPlayTheGamesTreasure) {
       return said.find(fmt::format("\"{}\"", node)) != std::string::npos;
     })) << stage;
   }
+}
+
+// The types that a statement gives in parentheses, each for the stages that it names since the last parentheses.
+std::map<std::string, std::set<int>> typesByStageIn(const std::string& text) {
+  std::map<std::string, std::set<int>> types;
+  Ids named;
+  static const std::regex kPart(R"(\(([^)]*)\)|\b[0-9a-f]{8}\b)");
+  static const std::regex kNumber(R"(\d+)");
+  for (auto part = std::sregex_iterator(text.begin(), text.end(), kPart); part != std::sregex_iterator(); ++part) {
+    if (!(*part)[1].matched) {
+      if (findScript(part->str()) != nullptr) named.insert(part->str());
+      continue;
+    }
+    const std::string inside = (*part)[1].str();
+    for (auto n = std::sregex_iterator(inside.begin(), inside.end(), kNumber); n != std::sregex_iterator(); ++n) {
+      for (const std::string& stage : named) types[stage].insert(std::stoi(n->str()));
+    }
+    named.clear();
+  }
+  return types;
+}
+
+TEST(GuideRules, GiveTheTypesOfTheTroopsStageByStage) {
+  std::map<std::string, std::set<int>> troops;
+  for (const auto& [id, calls] : stageCalls()) {
+    for (const auto& [type, names] : calls.namesOfType) {
+      if (names.size() > 1) troops[id].insert(type);
+    }
+  }
+  EXPECT_EQ(typesByStageIn(statement("Where a stage creates several enemies of one type by name")), troops);
+}
+
+// Of the stages whose start stays locked, those that start their fight themselves.
+TEST(GuideRules, NameTheLockedStagesThatStartTheirFightThemselves) {
+  const std::string said = statement("If it stays locked with nothing left to wait for");
+  const auto startsItsFight = [](Name id, headless::PlayOptions options) {
+    const Transcript play = played(id, options).of(id);
+    const double fight = play.timeOf("enter State_Begin");
+    return std::ranges::any_of(std::array<Name, 2>{"onStartGame()", "BeginFight()"}, [&](Name start) {
+      return std::ranges::any_of(play.timesOf(start), [fight](double time) { return time <= fight; });
+    });
+  };
+  Ids starters;
+  for (const std::string& id : scriptsIn(said)) {
+    if (startsItsFight(id, kPlays[kFirstPlay]) && startsItsFight(id, kPlays[kReplay])) starters.insert(id);
+  }
+  ASSERT_FALSE(starters.empty());
+  const std::size_t after = said.rfind("on a replay");
+  const std::size_t itself = said.find("starts the fight itself");
+  ASSERT_NE(itself, std::string::npos) << said;
+  ASSERT_LT(after, itself) << said;
+  EXPECT_EQ(scriptsIn(said.substr(after, itself - after)), starters);
+}
+
+// How long the long parade keeps its boss from his path, from the start of its fight.
+TEST(GuideRules, SayHowLongTheLongParadeHoldsItsBoss) {
+  const std::string said = statement("but the long parade");
+  const Ids parade = scriptsIn(said);
+  ASSERT_EQ(parade.size(), 1U) << said;
+  const std::string& id = *parade.begin();
+  const Transcript play = played(id).of(id);
+  const std::vector<std::string> created = play.calls("AddIndestructibleEnemy(");
+  ASSERT_EQ(created.size(), 1U);
+  const std::string boss = created.front().substr(created.front().find('"'));
+  const std::string name = boss.substr(0, boss.find('"', 1) + 1);
+  const double held = play.timeOf(fmt::format("MoveEnemyByPath({}", name)) - play.timeOf("enter State_Begin");
+  EXPECT_THAT(said, HasSubstr(fmt::format("{} holds its boss back for {:g} s of the fight", id, held)));
+}
+
+// The node of the game's that a stage's treasure reveal plays: of the nodes that it plays to their end, the one that
+// brings it every end of its first play when the game lays it on the map.
+std::optional<std::string> treasureOf(Name id) {
+  const std::size_t all = spineEndsHeard(id, true);
+  for (const std::string& node : stageCalls().at(std::string(id)).spinesPlayedToTheirEnd) {
+    headless::StagePlan plan = headless::planOf(id);
+    plan.treasure = node;
+    TestBattle battle(*findStage(id), plan);
+    EXPECT_TRUE(battle.runToClose()) << id;
+    if (battle.transcript().of(id).timesOf("fire SpineEnd(").size() == all) return node;
+  }
+  return std::nullopt;
+}
+
+TEST(GuideRules, NameEachStagesBigTreasure) {
+  const std::string said = statement("Put the big treasure");
+  std::map<std::string, std::string> saidFor;
+  static const std::regex kNamed(R"rx("([a-z]+)" for ([0-9a-f]{8}(?:(?:, | and )[0-9a-f]{8})*))rx");
+  for (auto named = std::sregex_iterator(said.begin(), said.end(), kNamed); named != std::sregex_iterator(); ++named) {
+    for (const std::string& stage : scriptsIn((*named)[2].str())) saidFor[stage] = (*named)[1].str();
+  }
+  ASSERT_FALSE(saidFor.empty()) << said;
+  for (const auto& [stage, node] : saidFor) EXPECT_EQ(treasureOf(stage), node) << stage;
+}
+
+// Where the stages park an enemy that can be hurt above the map: alive, out of any layout, and standing above its top
+// for ten seconds or more.
+TEST(GuideRules, SayWhereTheStagesParkAnEnemyAboveTheMap) {
+  constexpr double kParked = 10;
+  std::map<std::string, std::set<std::string>> parked;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    for (const int play : {kFirstPlay, kReplay}) {
+      TestBattle battle(entry.id, kPlays[play]);
+      std::map<std::string, BattleTime> standingSince;  // by the enemy and his point
+      battle.agenda.every(headless::kTick, [&] {
+        const BattleTime now = battle.now();
+        for (const headless::Enemy& enemy : battle->field.all()) {
+          const Point point = enemy.place.at(now);
+          if (!enemy.alive() || enemy.invulnerable || !enemy.layoutNode.empty() || enemy.walking() ||
+              enemy.place.movingAt(now) || point.y <= headless::kMapHeight) {
+            continue;
+          }
+          const std::string place = fmt::format("`{}`, at ({}, {})", enemy.name, point.x, point.y);
+          if (now - standingSince.try_emplace(place, now).first->second >= fromSeconds(kParked)) {
+            parked[std::string(entry.id)].insert(place);
+          }
+        }
+        return !battle->closed();
+      });
+      EXPECT_TRUE(battle.runToClose()) << entry.id;
+    }
+  }
+  const std::string said = statement("**Out of reach.**");
+  Ids stages;
+  for (const auto& [stage, places] : parked) {
+    stages.insert(stage);
+    for (const std::string& place : places) EXPECT_THAT(said, HasSubstr(place)) << stage;
+  }
+  EXPECT_EQ(scriptsIn(said), stages);
+}
+
+// A stage scene whose one operation throws the first time that it is called, once the trace has the call.
+class ThrowingScene final : public headless::RecordingPve {
+ public:
+  ThrowingScene(headless::Trace& trace, Name operation)
+      : RecordingPve(headless::PveRecorder(trace, headless::kPveQueries, kNoAnswers)), operation_(operation) {}
+
+  void PreloadSpine(int spineId) override {
+    RecordingPve::PreloadSpine(spineId);
+    fail(__func__);
+  }
+  void addCardToCardMap(int cardId) override {
+    RecordingPve::addCardToCardMap(cardId);
+    fail(__func__);
+  }
+
+ private:
+  static inline const headless::Answers kNoAnswers;
+
+  void fail(Name operation) {
+    if (operation != operation_ || std::exchange(failed_, true)) return;
+    throw std::runtime_error("the game's data have no such row");
+  }
+
+  Name operation_;
+  bool failed_ = false;
+};
+
+// What the handler that called a throwing operation had still to do never comes, and nothing else brings the script on.
+TEST(GuideRules, SayWhatAnOperationThatThrowsLoses) {
+  const struct {
+    Name stage;
+    std::vector<Phase<stage::Pve>> phases;  // the last is the one whose handler calls the operation
+    Name operation;
+    Name said;
+  } cases[] = {
+      {"2f77dcc0",
+       {stage::init_script},
+       "PreloadSpine",
+       "The prologue stays in `init_script`, with no timer to come, when a `PreloadSpine` throws before its "
+       "`RegEventDelay`"},
+      {"e9574242",
+       {stage::init_script, stage::init_set},
+       "addCardToCardMap",
+       "when the first `addCardToCardMap` throws in the `init_set` of e9574242, its deck stays empty and its hand gets "
+       "none of its rules"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    EXPECT_TRUE(saysThat(std::string(c.said)));
+    std::ostringstream out;
+    headless::Trace trace(out);
+    ThrowingScene scene(trace, c.operation);
+    Runtime<stage::Pve> runtime(scene);
+    runtime.observe(&trace);
+    const RunningScript<stage::Pve> script = runtime.start(*findStage(c.stage));
+    for (std::size_t i = 0; i + 1 < c.phases.size(); ++i) script.enter(c.phases[i]);
+    EXPECT_THROW(script.enter(c.phases.back()), std::runtime_error);
+    runtime.advanceBy(std::chrono::hours(1));
+
+    EXPECT_EQ(script.currentTable(), TableName(c.phases.back()));
+    EXPECT_FALSE(script.hasPendingTimers());
+    const std::vector<std::string> calls = Transcript(out.str()).calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_THAT(calls.back(), StartsWith(c.operation));
+    EXPECT_EQ(std::ranges::count_if(calls, [&](const std::string& call) { return call.starts_with(c.operation); }), 1);
+  }
+}
+
+// Only the flows that break off a duel for a second one hear its fight events, and only in `stratFight`, which they
+// leave for the second fight: the events go to the table that is current.
+TEST(GuideRules, SayWhichFlowsHearTheFightEventsAndWhere) {
+  Ids hearing;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Duel) continue;
+    const Tables flow(*findDuelScript(entry.id));
+    for (const TableBase* table : flow.script.tables()) {
+      if (!table->handler(duel::onFightEvent)) continue;
+      hearing.insert(std::string(entry.id));
+      EXPECT_EQ(table->name(), duel::stratFight) << entry.id;
+    }
+  }
+  EXPECT_EQ(hearing, familyOf("second-duel"));
+  EXPECT_EQ(scriptsIn(statement("Send that event to the current table")), hearing);
+  for (const std::string& id : hearing) {
+    const Transcript play = played(id);
+    EXPECT_THAT(play.of(id).calls("ChangeState(\"startFightTwo\")"), SizeIs(1)) << id;
+    EXPECT_THAT(play.timesOf("fire onFightEvent("), Not(IsEmpty())) << id;
+    EXPECT_THAT(play.timesOf("fire stratFight.onFightEvent("), IsEmpty()) << id;
+  }
+}
+
+// The end of the prologue's timeline at Lü Bu's return changes nothing when it comes before the next act's first
+// timeline starts, or not at all, as when that timeline replaces it; later it is taken for the end of that one.
+TEST(GuideRules, SayWhenTheEndOfThePrologueRebirthTimelineMayCome) {
+  constexpr Name kPrologue = "2f77dcc0";
+  const Transcript play = played(kPrologue).of(kPrologue);
+  ASSERT_FALSE(play.lines().empty());
+  const double fall = play.timeOf("fire EnemyDie(");
+  const double reborn = play.timeOf("fire EnemyReborn(");
+  const double rebirthTimeline = play.timeOf("PlayCsbAnimation(\"animation6\"");
+  const double nextTimeline = play.timeOf("PlayCsbAnimation(\"animation10\"");
+
+  // The host's side of the play as cues, with the end of that timeline moved, or left out.
+  std::vector<std::pair<double, std::string>> cues;
+  std::optional<std::size_t> itsEnd;
+  for (const Transcript::Line& line : play.lines()) {
+    if (line.isCall || !(line.text.starts_with("enter ") || line.text.starts_with("fire "))) continue;
+    if (!itsEnd && line.text == "fire AnimationEnd()" && line.time > rebirthTimeline) itsEnd = cues.size();
+    cues.emplace_back(line.time, line.text);
+  }
+  ASSERT_TRUE(itsEnd);
+  ASSERT_LT(cues[*itsEnd].first, nextTimeline);
+  const auto callsWithItsEndAt = [&](std::optional<double> at) {
+    std::vector<std::pair<double, std::string>> moved = cues;
+    moved.erase(moved.begin() + static_cast<std::ptrdiff_t>(*itsEnd));
+    if (at) moved.emplace_back(*at, "fire AnimationEnd()");
+    std::ranges::stable_sort(moved, {}, &std::pair<double, std::string>::first);
+    std::string text;
+    for (const auto& [time, cue] : moved) text += fmt::format("{:.3f} {}\n", time, cue);
+    const Transcript cued = test::cued(kPrologue, text + fmt::format("{:.3f} end\n", moved.back().first + 60));
+    EXPECT_TRUE(cued.closed());
+    std::vector<std::string> calls;
+    for (const Transcript::Line& line : cued.lines()) {
+      if (line.isCall) calls.push_back(fmt::format("{:.3f} {}", line.time, line.text));
+    }
+    return calls;
+  };
+  const std::vector<std::string> asPlayed = callsWithItsEndAt(cues[*itsEnd].first);
+  for (const double at : {rebirthTimeline + 0.1, nextTimeline - 0.1}) EXPECT_EQ(callsWithItsEndAt(at), asPlayed) << at;
+  EXPECT_EQ(callsWithItsEndAt(std::nullopt), asPlayed);
+  EXPECT_NE(callsWithItsEndAt(nextTimeline + 0.1), asPlayed);
+
+  EXPECT_TRUE(saysThat(fmt::format("which it plays {:g} s after his fall", rebirthTimeline - fall)));
+  EXPECT_TRUE(saysThat(fmt::format("\"animation10\", starts, {:g} s after `EnemyReborn`", nextTimeline - reborn)));
+}
+
+// The numbers that a text gives for each stage that it names beside them, part by part ("1 in aaaaaaaa; 2 in
+// bbbbbbbb").
+std::map<std::string, std::set<int>> numbersByStageIn(const std::string& text) {
+  std::map<std::string, std::set<int>> numbers;
+  static const std::regex kNumber(R"(\b\d+\b)");
+  std::istringstream parts(text);
+  for (std::string part; std::getline(parts, part, ';');) {
+    const Ids stages = scriptsIn(part);
+    for (auto n = std::sregex_iterator(part.begin(), part.end(), kNumber); n != std::sregex_iterator(); ++n) {
+      if (stages.contains(n->str())) continue;
+      for (const std::string& stage : stages) numbers[stage].insert(std::stoi(n->str()));
+    }
+  }
+  return numbers;
+}
+
+// The two ids of the summons: the first never changes, the last is the stage's soldier.
+TEST(GuideRules, SayWhichIdOfTheSummonsIsTheSoldier) {
+  std::set<int> firstIds;
+  std::map<std::string, std::set<int>> lastIds;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    for (const headless::PlayOptions options : kPlays) {
+      for (const std::string& call : played(entry.id, options).of(entry.id).calls("AddEnemyToPath(")) {
+        std::vector<std::string> arguments;
+        std::istringstream in(call.substr(call.find('(') + 1));
+        for (std::string argument; std::getline(in, argument, ',');) arguments.push_back(argument);
+        ASSERT_EQ(arguments.size(), 6U) << call;
+        firstIds.insert(std::stoi(arguments[1]));
+        lastIds[std::string(entry.id)].insert(std::stoi(arguments[5]));
+      }
+    }
+  }
+  ASSERT_EQ(firstIds.size(), 1U);
+  const std::string said = statement("`AddEnemyToPath` passes");
+  EXPECT_THAT(said, HasSubstr(fmt::format("passes {} as `firstId` in every call", *firstIds.begin())));
+  EXPECT_EQ(numbersByStageIn(said.substr(said.find('('), said.find(')') - said.find('('))), lastIds);
+}
+
+// The heroes that the duel scripts name by number: the first three of each side.
+TEST(GuideRules, SayWhichHeroesTheDuelScriptsName) {
+  std::set<double> own;
+  std::set<double> enemies;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind == ScriptKind::Stage) continue;
+    for (const std::string& call : played(entry.id).calls()) {
+      const std::size_t byNumber = call.find("ByNum(");
+      if (byNumber == std::string::npos || byNumber > call.find('(')) continue;
+      const int hero = std::stoi(call.substr(byNumber + 6));
+      (hero >= duel::kFirstEnemyHero ? enemies : own).insert(hero);
+    }
+  }
+  ASSERT_FALSE(own.empty());
+  ASSERT_FALSE(enemies.empty());
+  EXPECT_TRUE(saysThat(fmt::format("by lane or by number: the numbers that they name are {}, and {}.",
+                                   listed({own.begin(), own.end()}), listed({enemies.begin(), enemies.end()}))));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace battlescript {
 /// Decides which handler runs next, for all the scripts on one host. `Runtime` is its typed face.
 ///
 /// One handler runs at a time. What the host sends meanwhile waits its turn, behind the timers that are due by then.
-/// If a host operation throws, the exception passes to the host's caller and the next call takes up what was left.
+/// If a host operation throws, the exception passes to the host's caller and the rest of the handler that called the
+/// operation is lost. The scheduler stays usable: the next call runs what was due or waiting.
 /// Whether an observer watches or not, every phase, event and timer takes the same way to its handler.
 class Scheduler {
  public:
