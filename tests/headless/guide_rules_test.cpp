@@ -724,5 +724,67 @@ TEST(GuideRules, NameTheStagesThatPlayTheGamesTreasure) {
   }
 }
 
+// A host whose plays of a node never report their end.
+class NoSpineEnds final : public headless::RecordingPve {
+ public:
+  void PlaySpineWithEnd(Name /*nodeName*/, Name /*animName*/, bool /*loop*/, int /*endBase*/,
+                        int /*endStep*/) override {}
+};
+
+// A first play of a stage on the headless battle, with the game's treasure laid on the map or not, and with every play
+// of a node reporting its end or none.
+Transcript revealPlayed(Name id, bool withTreasure, bool withSpineEnds) {
+  headless::StagePlan plan = headless::planOf(id);
+  if (!withTreasure) plan.treasure = {};
+  std::ostringstream out;
+  headless::Trace trace(out);
+  headless::Agenda agenda;
+  headless::RecordingPve ends;
+  NoSpineEnds noEnds;
+  headless::Battle battle(
+      agenda, trace, *findStage(id), plan, {},
+      [&agenda](const std::function<void()>& whenOver) { agenda.after(1, whenOver); },
+      withSpineEnds ? ends : static_cast<headless::RecordingPve&>(noEnds));
+  EXPECT_TRUE(agenda.runUntil(agenda.in(900), [&battle] { return battle.closed(); })) << id;
+  return Transcript(out.str()).of(id);
+}
+
+// The treasure reveal goes on by itself: what the end of the treasure's rise does, and that the reveal keeps its time
+// without the treasure and without any end of a play.
+TEST(GuideRules, TheTreasureRevealWaitsForNoEndOfAPlay) {
+  const std::string said = statement("Put the big treasure");
+  EXPECT_TRUE(
+      saysThat("on that play's `SpineEnd` sets it hovering, in a loop that reports no end. The `SpineEnd` does "
+               "nothing more, and nothing waits for it"));
+  EXPECT_TRUE(
+      saysThat("closes with `FightEndToGovernment` at the same time without the node and without any "
+               "`SpineEnd`"));
+  EXPECT_TRUE(saysThat("the small treasure rises at (0, 0)"));
+  Ids revealed;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage || headless::planOf(entry.id).treasure.empty()) continue;
+    const std::string treasure(headless::planOf(entry.id).treasure);
+    const Transcript full = revealPlayed(entry.id, true, true);
+    if (full.calls("FightEndToGovernment(").empty()) continue;
+    revealed.emplace(entry.id);
+    const double handOver = full.timeOf("FightEndToGovernment(");
+
+    // Each end that the stage hears sets the treasure hovering, and does nothing else.
+    for (const double heard : full.timesOf("fire SpineEnd(")) {
+      EXPECT_THAT(full.callsAt(heard),
+                  ElementsAre(fmt::format("PlaySpineWithEnd(\"{}\", \"loop_2\", true, 3, 1)", treasure)))
+          << entry.id << " at " << heard;
+    }
+    const Transcript bare = revealPlayed(entry.id, false, false);
+    EXPECT_TRUE(bare.closed()) << entry.id;
+    EXPECT_THAT(bare.timesOf("fire SpineEnd("), IsEmpty()) << entry.id;
+    EXPECT_THAT(bare.timesOf("FightEndToGovernment("), ElementsAre(handOver)) << entry.id;
+    const std::vector<std::string> smallTreasure = bare.calls("AddSpineBaowu(");
+    ASSERT_THAT(smallTreasure, SizeIs(1)) << entry.id;
+    EXPECT_THAT(smallTreasure.front(), HasSubstr(", false, 0, 0, \"xiaoyuxi\"")) << entry.id;
+  }
+  EXPECT_EQ(scriptsIn(said), revealed);
+}
+
 }  // namespace
 }  // namespace battlescript::test
