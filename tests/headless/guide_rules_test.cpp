@@ -22,6 +22,7 @@
 
 #include "battlescript/catalogue.hpp"
 #include "battlescript/headless/play.hpp"
+#include "headless/needs/stage_needs.hpp"
 #include "support/test_battle.hpp"
 
 namespace battlescript::test {
@@ -668,6 +669,34 @@ TEST(GuideRules, SumUpWhatTheTableOfStageNeedsSays) {
   EXPECT_TRUE(saysThat(fmt::format("a stage takes from {:.1f} s to {:.1f} s, but the long parade {}",
                                    lengths.front().first, lengths[lengths.size() - 2].first, longestStage)));
   EXPECT_TRUE(saysThat(fmt::format("closes at {:.1f} s", longest)));
+}
+
+// The guide's word on the stages that short waves end too, which the table says row by row: which stages, and how
+// short each round must be.
+TEST(GuideRules, SayWhichShortWavesEndAStage) {
+  constexpr std::size_t kStage = 0;
+  constexpr std::size_t kBatches = 2;
+  Ids shortWavesEnd;
+  std::set<int> most;
+  for (const std::vector<std::string>& row : stageNeedsRows()) {
+    ASSERT_GT(row.size(), kBatches) << row.front();
+    const std::optional<Batches> batches = batchesOfCell(row[kBatches]);
+    ASSERT_TRUE(batches) << row[kStage];
+    if (batches->orNoRoundOfMoreThan) {
+      shortWavesEnd.insert(row[kStage]);
+      most.insert(*batches->orNoRoundOfMoreThan);
+    }
+  }
+  ASSERT_THAT(most, SizeIs(1));
+  constexpr std::array kCounts{"no", "one", "two", "three", "four"};
+  constexpr std::array kOrdinals{"first", "second", "third", "fourth", "fifth"};
+  const auto count = static_cast<std::size_t>(*most.begin());
+  ASSERT_LT(count + 1, kOrdinals.size());
+  EXPECT_EQ(shortWavesEnd, familyOf("two-form-boss"));
+  EXPECT_TRUE(
+      saysThat(fmt::format("the two-form bosses' first form comes on only after a {} batch of a round, so waves "
+                           "in which no round has more than {} batches, in as many rounds as the game likes",
+                           kOrdinals.at(count), kCounts.at(count))));
 }
 
 // Whether the start button was locked when the fight began: the player could not have started it.
