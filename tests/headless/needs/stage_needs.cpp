@@ -53,6 +53,8 @@ scripts as they stand; `battlescript_stage_needs`, built with the tests, writes 
   waves bring each batch start that the row lists, each after what it names, and never closes if they do not. "Or no
   round of more than N batches" names the only other way to its end: waves in which no round has more batches than
   that, in as many rounds as the game likes, so that the enemy whom a later batch of a round brings on never comes.
+  A row takes for granted that the towers can fell each boss where the stage holds him, open to harm: the guide names
+  the bosses so held, where, and for how long.
 
   How that was tried, on a first play and a replay: the counts by cutting each round short, batch by batch, down to
   none, by giving the last batch to a further round instead, and with two rounds, each of any count from none to the
