@@ -114,7 +114,10 @@ game::StageData dataFor(const game::StageNeeds& needs, std::size_t index, bool s
 
 // Whether the guide's table says that the stage can end with these waves.
 bool canEnd(const game::StageNeeds& needs, const game::StageData& data) {
-  if (needs.orOneRoundOfAtMost && data.rounds() == 1 && data.batchesOf(1) <= *needs.orOneRoundOfAtMost) return true;
+  if (needs.orNoRoundOfMoreThan &&
+      std::ranges::all_of(data.batches, [most = *needs.orNoRoundOfMoreThan](int batches) { return batches <= most; })) {
+    return true;
+  }
   return std::ranges::all_of(needs.batches, [&data](const game::BatchStart& start) {
     if (start.round != game::kAnyRound) return data.batchesOf(start.round) >= start.batch;
     return std::ranges::any_of(data.batches, [&start](int batches) { return batches >= start.batch; });

@@ -51,10 +51,10 @@ bool takeWord(std::string_view& text, std::string_view word) {
   return true;
 }
 
-// The end of a batches cell that says that a short fight ends the stage as well: ", or one round of at most 2
+// The end of a batches cell that says that short rounds end the stage as well: ", or no round of more than 2
 // batches". Takes it off the cell, and gives the count.
 std::optional<int> fewWavesOf(std::string_view& cell) {
-  constexpr std::string_view kFewWaves = ", or one round of at most ";
+  constexpr std::string_view kFewWaves = ", or no round of more than ";
   const std::size_t at = cell.rfind(kFewWaves);
   if (at == std::string_view::npos) return std::nullopt;
   std::string_view rest = cell.substr(at + kFewWaves.size());
@@ -163,7 +163,7 @@ std::optional<std::vector<StageNeeds>> readStageNeeds(const std::string& path, s
     rows.push_back({.stage = std::string((*cells)[0]),
                     .family = std::string((*cells)[1]),
                     .batches = std::move(*batches),
-                    .orOneRoundOfAtMost = fewWaves,
+                    .orNoRoundOfMoreThan = fewWaves,
                     .keepOutOfReach = std::move(*keptOut),
                     .longestSeconds = *longest});
   }

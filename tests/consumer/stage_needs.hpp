@@ -34,8 +34,8 @@ struct StageNeeds {
   std::string stage;
   std::string family;
   std::vector<BatchStart> batches;
-  /// A fight of one round with no more batches than this ends the stage too, before what a later batch brings comes.
-  std::optional<int> orOneRoundOfAtMost;
+  /// Waves in which no round has more batches than this end the stage too, for what a later batch brings never comes.
+  std::optional<int> orNoRoundOfMoreThan;
   std::vector<KeptOutOfReach> keepOutOfReach;
   double longestSeconds = 0;
 };

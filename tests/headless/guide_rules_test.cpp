@@ -27,6 +27,7 @@
 #include "battlescript/catalogue.hpp"
 #include "battlescript/core/runtime.hpp"
 #include "battlescript/headless/play.hpp"
+#include "headless/needs/stage_needs.hpp"
 #include "support/test_battle.hpp"
 
 namespace battlescript::test {
@@ -818,6 +819,34 @@ TEST(GuideRules, SumUpWhatTheTableOfStageNeedsSays) {
   EXPECT_TRUE(saysThat(fmt::format("closes at {:.1f} s", longest)));
 }
 
+// The guide's word on the stages that short waves end too, which the table says row by row: which stages, and how
+// short each round must be.
+TEST(GuideRules, SayWhichShortWavesEndAStage) {
+  constexpr std::size_t kStage = 0;
+  constexpr std::size_t kBatches = 2;
+  Ids shortWavesEnd;
+  std::set<int> most;
+  for (const std::vector<std::string>& row : stageNeedsRows()) {
+    ASSERT_GT(row.size(), kBatches) << row.front();
+    const std::optional<Batches> batches = batchesOfCell(row[kBatches]);
+    ASSERT_TRUE(batches) << row[kStage];
+    if (batches->orNoRoundOfMoreThan) {
+      shortWavesEnd.insert(row[kStage]);
+      most.insert(*batches->orNoRoundOfMoreThan);
+    }
+  }
+  ASSERT_THAT(most, SizeIs(1));
+  constexpr std::array kCounts{"no", "one", "two", "three", "four"};
+  constexpr std::array kOrdinals{"first", "second", "third", "fourth", "fifth"};
+  const auto count = static_cast<std::size_t>(*most.begin());
+  ASSERT_LT(count + 1, kOrdinals.size());
+  EXPECT_EQ(shortWavesEnd, familyOf("two-form-boss"));
+  EXPECT_TRUE(
+      saysThat(fmt::format("the two-form bosses' first form comes on only after a {} batch of a round, so waves "
+                           "in which no round has more than {} batches, in as many rounds as the game likes",
+                           kOrdinals.at(count), kCounts.at(count))));
+}
+
 // Whether the start button was locked when the fight began: the player could not have started it.
 bool startsLocked(Name id, headless::PlayOptions options) {
   TestBattle battle(id, options);
@@ -1194,6 +1223,277 @@ TEST(GuideRules, SayWhichHeroesTheDuelScriptsName) {
   ASSERT_FALSE(enemies.empty());
   EXPECT_TRUE(saysThat(fmt::format("by lane or by number: the numbers that they name are {}, and {}.",
                                    listed({own.begin(), own.end()}), listed({enemies.begin(), enemies.end()}))));
+}
+
+// A host whose plays of a node never report their end.
+class NoSpineEnds final : public headless::RecordingPve {
+ public:
+  void PlaySpineWithEnd(Name /*nodeName*/, Name /*animName*/, bool /*loop*/, int /*endBase*/,
+                        int /*endStep*/) override {}
+};
+
+// A first play of a stage on the headless battle, with the game's treasure laid on the map or not, and with every play
+// of a node reporting its end or none.
+Transcript revealPlayed(Name id, bool withTreasure, bool withSpineEnds) {
+  headless::StagePlan plan = headless::planOf(id);
+  if (!withTreasure) plan.treasure = {};
+  std::ostringstream out;
+  headless::Trace trace(out);
+  headless::Agenda agenda;
+  headless::RecordingPve ends;
+  NoSpineEnds noEnds;
+  headless::Battle battle(
+      agenda, trace, *findStage(id), plan, {},
+      [&agenda](const std::function<void()>& whenOver) { agenda.after(1, whenOver); },
+      withSpineEnds ? ends : static_cast<headless::RecordingPve&>(noEnds));
+  EXPECT_TRUE(agenda.runUntil(agenda.in(900), [&battle] { return battle.closed(); })) << id;
+  return Transcript(out.str()).of(id);
+}
+
+// The treasure reveal goes on by itself: what the end of the treasure's rise does, and that the reveal keeps its time
+// without the treasure and without any end of a play.
+TEST(GuideRules, TheTreasureRevealWaitsForNoEndOfAPlay) {
+  const std::string said = statement("Put the big treasure");
+  EXPECT_TRUE(
+      saysThat("on that play's `SpineEnd` sets it hovering, in a loop that reports no end. The `SpineEnd` does "
+               "nothing more, and nothing waits for it"));
+  EXPECT_TRUE(
+      saysThat("closes with `FightEndToGovernment` at the same time without the node and without any "
+               "`SpineEnd`"));
+  EXPECT_TRUE(saysThat("the small treasure rises at (0, 0)"));
+  Ids revealed;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage || headless::planOf(entry.id).treasure.empty()) continue;
+    const std::string treasure(headless::planOf(entry.id).treasure);
+    const Transcript full = revealPlayed(entry.id, true, true);
+    if (full.calls("FightEndToGovernment(").empty()) continue;
+    revealed.emplace(entry.id);
+    const double handOver = full.timeOf("FightEndToGovernment(");
+
+    // Each end that the stage hears sets the treasure hovering, and does nothing else.
+    for (const double heard : full.timesOf("fire SpineEnd(")) {
+      EXPECT_THAT(full.callsAt(heard),
+                  ElementsAre(fmt::format("PlaySpineWithEnd(\"{}\", \"loop_2\", true, 3, 1)", treasure)))
+          << entry.id << " at " << heard;
+    }
+    const Transcript bare = revealPlayed(entry.id, false, false);
+    EXPECT_TRUE(bare.closed()) << entry.id;
+    EXPECT_THAT(bare.timesOf("fire SpineEnd("), IsEmpty()) << entry.id;
+    EXPECT_THAT(bare.timesOf("FightEndToGovernment("), ElementsAre(handOver)) << entry.id;
+    const std::vector<std::string> smallTreasure = bare.calls("AddSpineBaowu(");
+    ASSERT_THAT(smallTreasure, SizeIs(1)) << entry.id;
+    EXPECT_THAT(smallTreasure.front(), HasSubstr(", false, 0, 0, \"xiaoyuxi\"")) << entry.id;
+  }
+  EXPECT_EQ(scriptsIn(said), revealed);
+}
+
+// A time in a play in which a named enemy who can be hurt stood still on the map: where, since when, for how long,
+// whether he had walked before, and how it ended.
+struct Hold {
+  enum class End { Walk, Death, Other, Close };
+
+  std::string enemy;
+  Point at;
+  bool beforeAnyWalk = false;
+  double from = 0;
+  double until = 0;
+  End end = End::Other;
+  std::optional<double> pathAfter;
+};
+
+// A play of a stage, and every time in it that one of its named enemies stood still, open to harm.
+struct HeldPlay {
+  std::vector<Hold> holds;
+  Transcript transcript{""};
+};
+
+HeldPlay heldIn(Name id, const headless::StagePlan& plan, headless::PlayOptions options) {
+  TestBattle battle(*findStage(id), plan, options);
+  struct Watch {
+    bool walked = false;
+    std::optional<Hold> open;
+  };
+  std::map<std::string, Watch> watches;
+  HeldPlay play;
+  const auto finish = [&play](Watch& watch, BattleTime now, Hold::End end, std::optional<double> path) {
+    watch.open->until = toSeconds(now);
+    watch.open->end = end;
+    watch.open->pathAfter = path;
+    play.holds.push_back(*std::exchange(watch.open, std::nullopt));
+  };
+  battle.agenda.every(headless::kTick, [&] {
+    const BattleTime now = battle.now();
+    for (const headless::Enemy& enemy : battle->field.all()) {
+      if (enemy.name.empty() || enemy.npcId == headless::kBarricade) continue;
+      Watch& watch = watches[enemy.name];
+      const Point here = enemy.place.at(now);
+      const bool still = enemy.exposedAt(now) && !enemy.walking() && !enemy.place.movingAt(now);
+      if (watch.open && (!still || here != watch.open->at)) {
+        using enum Hold::End;
+        finish(watch, now, !enemy.alive() ? Death : enemy.walking() ? Walk : Other, enemy.path);
+      }
+      watch.walked = watch.walked || enemy.walking();
+      if (still && !watch.open) {
+        watch.open = Hold{.enemy = enemy.name, .at = here, .beforeAnyWalk = !watch.walked, .from = toSeconds(now)};
+      }
+    }
+    return !battle->closed();
+  });
+  // Some timings keep a stage from its close, as the table of stage needs says; the holds that came are still told.
+  static_cast<void>(battle.runToClose());
+  for (auto& [name, watch] : watches) {
+    if (watch.open) finish(watch, battle.now(), Hold::End::Close, std::nullopt);
+  }
+  play.transcript = battle.transcript().of(id);
+  return play;
+}
+
+// A row of the guide's table of bosses held where they stand.
+struct HeldRow {
+  std::string place;  // "stage `enemy` (x, y)"
+  std::string howLong;
+};
+
+std::vector<HeldRow> heldRowsOfGuide() {
+  std::vector<HeldRow> rows;
+  std::ifstream in(std::string(BATTLESCRIPT_DOCS_DIR) + "/integration.md");
+  bool inTable = false;
+  static const std::regex kRow(R"(^\| ([0-9a-f]{8}) \| (`[^`]+`) \| (\([^)]*\)) \| (.+) \|$)");
+  for (std::string line; std::getline(in, line);) {
+    if (line == "| Stage | Enemy | Held at | For how long |") inTable = true;
+    if (!inTable || line.starts_with("| Stage") || line.starts_with("|---")) continue;
+    if (!line.starts_with("| ")) break;
+    std::smatch row;
+    if (!std::regex_match(line, row, kRow)) {
+      ADD_FAILURE() << "A row of the held bosses cannot be read: " << line;
+      continue;
+    }
+    rows.push_back({.place = fmt::format("{} {} {}", row[1].str(), row[2].str(), row[3].str()), .howLong = row[4]});
+  }
+  return rows;
+}
+
+// When the guide says that a held boss walks: so long after a batch of a round starts, on a path.
+struct WalkAfterBatch {
+  double seconds = 0;
+  int batch = 0;
+  int round = 0;
+  double path = 0;
+};
+
+std::optional<WalkAfterBatch> walkAfterBatchIn(const std::string& howLong) {
+  static const std::regex kWalk(
+      R"(^until (\d+(?:\.\d+)?) s after batch (\d+) of round (\d+) starts, when he walks path (\d+); in a first )"
+      R"(round of fewer batches, the whole fight$)");
+  std::smatch walk;
+  if (!std::regex_match(howLong, walk, kWalk)) return std::nullopt;
+  return WalkAfterBatch{.seconds = std::stod(walk[1]),
+                        .batch = std::stoi(walk[2]),
+                        .round = std::stoi(walk[3]),
+                        .path = std::stod(walk[4])};
+}
+
+// The guide names each boss whom a script holds still, open to harm, where it put him, and says for how long, under
+// the timings of the waves that the table of stage needs names; and how long at most any other named enemy stands.
+TEST(GuideRules, NameTheBossesHeldWhereTheyStand) {
+  const std::vector<HeldRow> rows = heldRowsOfGuide();
+  std::map<std::string, std::string> said;
+  for (const HeldRow& row : rows) said[row.place] = row.howLong;
+  ASSERT_EQ(said.size(), rows.size());
+
+  std::map<std::string, std::string> found;  // each hold since the script put him, and what broke the guide's word
+  double longestStop = 0;
+  std::string longestStopOf;
+  std::set<std::string> walkedAfterBatch;
+  Ids unlistedStages;  // where a named enemy stands still before his first walk, but not for long
+  double unlistedLongest = 0;
+  for (const CatalogueEntry& entry : allScripts()) {
+    if (entry.kind != ScriptKind::Stage) continue;
+    const headless::StagePlan usual = headless::planOf(entry.id);
+    std::vector<std::pair<headless::StagePlan, headless::PlayOptions>> plays;
+    for (const double interval : {usual.batchInterval, 2.0, 60.0}) {
+      headless::StagePlan plan = usual;
+      plan.batchInterval = interval;
+      for (const headless::PlayOptions options : kPlays) plays.emplace_back(plan, options);
+    }
+    for (const auto& [stage, howLong] : said) {
+      const std::optional<WalkAfterBatch> walk = walkAfterBatchIn(howLong);
+      if (!stage.starts_with(entry.id) || !walk) continue;
+      headless::StagePlan shorter = usual;
+      shorter.rounds = std::max(shorter.rounds, walk->round);
+      shorter.batchesOfRound.at(static_cast<std::size_t>(walk->round - 1)) = walk->batch - 1;
+      plays.emplace_back(shorter, headless::PlayOptions{});
+    }
+    for (const auto& planAndOptions : plays) {
+      const headless::StagePlan& plan = planAndOptions.first;
+      const headless::PlayOptions options = planAndOptions.second;
+      const HeldPlay play = heldIn(entry.id, plan, options);
+      const double fightStart = play.transcript.timeOf("enter State_Begin");
+      for (const Hold& hold : play.holds) {
+        const std::string place = fmt::format("{} `{}` ({:g}, {:g})", entry.id, hold.enemy, hold.at.x, hold.at.y);
+        if (!hold.beforeAnyWalk) {
+          if (hold.until - hold.from > longestStop) {
+            longestStop = hold.until - hold.from;
+            longestStopOf = entry.id;
+          }
+          continue;
+        }
+        if (hold.until - hold.from < 1) continue;
+        const auto row = said.find(place);
+        if (row == said.end()) {
+          unlistedStages.emplace(entry.id);
+          unlistedLongest = std::max(unlistedLongest, hold.until - hold.from);
+          continue;
+        }
+        std::string& broken = found[place];
+        const auto breaks = [&](const std::string& what) {
+          if (broken.empty()) {
+            broken = fmt::format("{}, with batches {:g} s apart{}{}", what, plan.batchInterval,
+                                 options.replay ? ", on a replay" : "", options.lose ? ", in a loss" : "");
+          }
+        };
+        if (std::abs(hold.from - fightStart) > headless::kTick * 1.5) breaks("held since another time");
+        const bool fell = hold.end == Hold::End::Death || hold.end == Hold::End::Close;
+        if (row->second == "the whole fight") {
+          if (!fell) breaks("not held for the whole fight");
+          continue;
+        }
+        const std::optional<WalkAfterBatch> walk = walkAfterBatchIn(row->second);
+        if (!walk) {
+          breaks("for a time that the test cannot read");
+          continue;
+        }
+        const std::vector<double> batch =
+            play.transcript.timesOf(fmt::format("fire onRoundBatchStart({}, {})", walk->round, walk->batch));
+        if (batch.empty()) {
+          if (!fell) breaks("walks, though his batch never came");
+        } else if (hold.end != Hold::End::Walk || hold.pathAfter != walk->path) {
+          if (!fell || hold.until > batch.front() + walk->seconds) breaks("does not walk that path after his batch");
+        } else if (std::abs(hold.until - (batch.front() + walk->seconds)) > headless::kTick * 1.5) {
+          breaks("walks at another time after his batch");
+        } else {
+          walkedAfterBatch.insert(place);
+        }
+      }
+    }
+  }
+  for (const auto& [place, broken] : found) {
+    if (!broken.empty()) ADD_FAILURE() << place << ": " << broken << ", unlike what the guide says";
+  }
+  for (const auto& [place, howLong] : said) {
+    if (!found.contains(place)) ADD_FAILURE() << "The guide names " << place << ", whom no script holds there";
+    if (walkAfterBatchIn(howLong) && !walkedAfterBatch.contains(place)) {
+      ADD_FAILURE() << place << " never walks after the batch that the guide names";
+    }
+  }
+  EXPECT_TRUE(saysThat(fmt::format("{} stages hold their boss still on the map from the fight's start",
+                                   std::array{"No", "One", "Two", "Three", "Four", "Five", "Six"}.at(found.size()))));
+  const std::string beside = statement("Beside these four, a named enemy stands still");
+  const std::string beforeHisWalk = beside.substr(0, beside.find("; and after it"));
+  EXPECT_EQ(scriptsIn(beforeHisWalk), unlistedStages);
+  EXPECT_THAT(beforeHisWalk, HasSubstr(fmt::format(" up to {:.1f} s ", unlistedLongest)));
+  EXPECT_THAT(beside, HasSubstr(fmt::format("at most {:.1f} s at a time on the headless battle (the boss of {} ",
+                                            longestStop, longestStopOf)));
 }
 
 }  // namespace

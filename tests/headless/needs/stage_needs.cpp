@@ -50,17 +50,20 @@ scripts as they stand; `battlescript_stage_needs`, built with the tests, writes 
   one.
 
   What a row promises: given the rest of what the stage waits for, the stage closes, which is its end, if the game's
-  waves bring each batch start that the row lists, each after what it names, and never closes if they do not. "Or one
-  round of at most N batches" names the only other way to its end: a fight of a single round with no more batches
-  than that, which is over before the enemy that a later batch brings on has come.
+  waves bring each batch start that the row lists, each after what it names, and never closes if they do not. "Or no
+  round of more than N batches" names the only other way to its end: waves in which no round has more batches than
+  that, in as many rounds as the game likes, so that the enemy whom a later batch of a round brings on never comes.
+  A row takes for granted that the towers can fell each boss where the stage holds him, open to harm: the guide names
+  the bosses so held, where, and for how long.
 
   How that was tried, on a first play and a replay: the counts by cutting each round short, batch by batch, down to
-  none, and by giving the last batch to a further round instead; the order with the batches of each round 2 s apart
-  from the fight's start, at the headless battle's own interval, and 60 s apart; with the batches 2 s apart but each
-  batch that a row lists held back until just after each change of state and each event that the stage heard before
-  it on the headless battle (the replies that it is owed, the deaths and second lives of its enemies); and, for a
-  batch with an "after", with that batch too soon in a first round and after what it names in a second. No other
-  timing was tried.
+  none, by giving the last batch to a further round instead, and with two rounds, each of any count from none to the
+  last batch that the row names, or to one for a dash; the order with the batches of each round 2 s apart from the
+  fight's start, at the headless battle's own interval, and 60 s apart; with the batches 2 s apart but each batch
+  that a row lists held back until just after each change of state and each event that the stage heard before it on
+  the headless battle (the replies that it is owed, the deaths and second lives of its enemies); and, for a batch
+  with an "after", with that batch too soon in a first round and after what it names in a second. No other timing
+  was tried.
 - **also waits for**: the other events that must come, beyond the replies that every script is owed: the second lives
   without which the stage never closes, found by withholding them, and the events with which a stage that ends itself
   closes.
@@ -224,9 +227,16 @@ std::vector<BatchNeed> batchesNeeded(const stage::StageSource& stage, const Stag
   return needed;
 }
 
-// Fewer batches than a stage needs may end it as well, when the fight is over before the enemy that a later batch
-// brings on has come. The table has words for that only where every count up to some number does so in a fight of one
-// round; a stage whose counts take another shape stops the table from being written.
+// The plan with two rounds, of the counts given.
+StagePlan withTwoRounds(StagePlan plan, int first, int second) {
+  plan.rounds = 2;
+  return withBatches(withBatches(plan, 1, first), 2, second);
+}
+
+// Fewer batches than a stage needs may end it as well, when the enemy that a later batch of a round brings on then
+// never comes. The table has words for that only where every count up to some number does so in a fight of one round,
+// and every two rounds of such counts, and three, do so too; a stage whose counts take another shape stops the table
+// from being written.
 std::optional<int> fewWavesThatEnd(const stage::StageSource& stage, const StagePlan& plan,
                                    const std::vector<BatchNeed>& needs) {
   std::optional<int> most;
@@ -241,6 +251,20 @@ std::optional<int> fewWavesThatEnd(const stage::StageSource& stage, const StageP
       }
       most = batches;
     }
+  }
+  if (!most) return most;
+  StagePlan threeRounds = withTwoRounds(plan, *most, *most);
+  threeRounds.rounds = 3;
+  threeRounds.batches = *most;
+  bool everyShapeEnds = closes(stage, threeRounds);
+  for (int first = 0; first <= *most; ++first) {
+    for (int second = 0; second <= *most; ++second) everyShapeEnds &= closes(stage, withTwoRounds(plan, first, second));
+  }
+  if (!everyShapeEnds) {
+    throw std::runtime_error(
+        fmt::format("{} ends with one round of at most {} batches, but not with every fight of "
+                    "more rounds that short: the table has no words for that",
+                    stage.id(), *most));
   }
   return most;
 }
@@ -390,7 +414,7 @@ StageNeeds measureNeeds(Name stageId) {
   }
   const StagePlan needed = roundsNeeded(stage, plan);
   needs.batches.needs = batchesNeeded(stage, needed);
-  needs.batches.orOneRoundOfAtMost = fewWavesThatEnd(stage, needed, needs.batches.needs);
+  needs.batches.orNoRoundOfMoreThan = fewWavesThatEnd(stage, needed, needs.batches.needs);
   orderNeeds(stage, plan, needs.batches.needs);
   needs.alsoWaitsFor = secondLivesNeeded(stage, plan);
   if (const auto* own = std::ranges::find(kOwnEnds, stageId, &OwnEnd::stageId); own != std::end(kOwnEnds)) {
@@ -405,8 +429,10 @@ std::vector<BrokenPromise> brokenPromises(Name stageId, const Batches& batches) 
   const StagePlan plan = headless::planOf(stageId);
   std::vector<BrokenPromise> broken;
   const auto hold = [&](const Course& course, const StagePlan& played, const std::string& words, PlayOptions options) {
-    const bool fewWaves =
-        batches.orOneRoundOfAtMost && played.rounds == 1 && played.batchesIn(1) <= *batches.orOneRoundOfAtMost;
+    bool fewWaves = batches.orNoRoundOfMoreThan.has_value();
+    for (int round = 1; fewWaves && round <= played.rounds; ++round) {
+      fewWaves = played.batchesIn(round) <= *batches.orNoRoundOfMoreThan;
+    }
     if (course.closedAt.has_value() == (heardAll(batches.needs, course) || fewWaves)) return;
     broken.push_back({.timing = fmt::format("{}, on {}", words, options.replay ? "a replay" : "a first play"),
                       .closed = course.closedAt.has_value()});
@@ -429,19 +455,29 @@ std::vector<BrokenPromise> brokenPromises(Name stageId, const Batches& batches) 
              fmt::format("round {} cut to {} {}", round, count, count == 1 ? "batch" : "batches"), options);
       }
     }
+    // Two rounds, each of them cut short, up to the last batch that the row names.
+    int highest = 1;
+    for (const BatchNeed& need : batches.needs) highest = std::max(highest, need.batch);
+    for (int first = 0; first <= highest; ++first) {
+      for (int second = 0; second <= highest; ++second) {
+        const StagePlan played = withTwoRounds(plan, first, second);
+        hold(follow(stage, played, options), played,
+             fmt::format("two rounds, of {} and {} {}", first, second, second == 1 ? "batch" : "batches"), options);
+      }
+    }
   }
   return broken;
 }
 
 std::optional<Batches> batchesOfCell(std::string cell) {
   Batches batches;
-  static const std::regex kFewWaves(R"(, or one round of at most (\d+) batch(?:es)?$)");
+  static const std::regex kFewWaves(R"(, or no round of more than (\d+) batch(?:es)?$)");
   if (std::smatch few; std::regex_search(cell, few, kFewWaves)) {
-    batches.orOneRoundOfAtMost = std::stoi(few[1]);
+    batches.orNoRoundOfMoreThan = std::stoi(few[1]);
     cell.erase(static_cast<std::size_t>(few.position(0)));
   }
   std::vector<BatchNeed>& needs = batches.needs;
-  if (cell == "—") return batches.orOneRoundOfAtMost ? std::nullopt : std::optional(batches);
+  if (cell == "—") return batches.orNoRoundOfMoreThan ? std::nullopt : std::optional(batches);
   static const std::regex kNeed(R"(\((any|[1-9]\d*), ([1-9]\d*)\)(?: after ((?:(?!; ).)+))?(; |$))");
   auto from = std::as_const(cell).begin();
   for (std::smatch need; from != std::as_const(cell).end(); from = need[0].second) {
@@ -501,8 +537,8 @@ std::string needsDocument(const std::vector<StageNeeds>& stages) {
       batches += fmt::format("{}({}, {})", batches.empty() ? "" : "; ", round, need.batch);
       if (!need.after.empty()) batches += " after " + need.after;
     }
-    if (const std::optional<int> most = needs.batches.orOneRoundOfAtMost) {
-      batches += fmt::format(", or one round of at most {} {}", *most, *most == 1 ? "batch" : "batches");
+    if (const std::optional<int> most = needs.batches.orNoRoundOfMoreThan) {
+      batches += fmt::format(", or no round of more than {} {}", *most, *most == 1 ? "batch" : "batches");
     }
     const Name cutShort = !needs.cutShortAt ? "" : *needs.cutShortAt == kAQuarter ? "at a quarter" : "at a tenth";
     text +=

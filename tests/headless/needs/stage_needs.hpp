@@ -23,11 +23,11 @@ struct BatchNeed {
   std::string after;
 };
 
-/// The batches cell of a row: the batch starts that the stage needs, and, for a stage that fewer waves end too, before
-/// an enemy that a later batch brings on has come, the most batches that a fight of one round may have to end so.
+/// The batches cell of a row: the batch starts that the stage needs, and, for a stage that fewer waves end too, since
+/// the enemy that a later batch brings on then never comes, the most batches that each round may have to end so.
 struct Batches {
   std::vector<BatchNeed> needs;
-  std::optional<int> orOneRoundOfAtMost;
+  std::optional<int> orNoRoundOfMoreThan;
 };
 
 /// What a stage needs of the game's data to reach its end, found by playing it on the headless battle.
@@ -82,8 +82,9 @@ struct BrokenPromise {
   bool closed = false;
 };
 
-/// Plays the stage under each timing of its waves that the table's legend names, and with each round that the row
-/// names cut short, batch by batch, on a first play and a replay, and gives each play that the row does not foretell.
+/// Plays the stage under each timing of its waves that the table's legend names, with each round that the row names
+/// cut short, batch by batch, and with two rounds each cut short, on a first play and a replay, and gives each play
+/// that the row does not foretell.
 std::vector<BrokenPromise> brokenPromises(Name stageId, const Batches& batches);
 
 /// The batches cell of the table, as the document writes it; none when it is not such a cell.

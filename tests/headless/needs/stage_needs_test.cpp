@@ -58,8 +58,9 @@ std::vector<std::pair<std::string, std::string>> batchCellsOf(const std::vector<
 }
 
 // A row's batches hold whatever the game's timing and counts: a play that hears them, in the order given, reaches the
-// stage's end, and one that does not never does, unless its one round is as short as the row allows, under each timing
-// that the legend names and with each round that the row names cut short. A failure names the row and the play.
+// stage's end, and one that does not never does, unless no round of it is longer than the row allows, under each
+// timing that the legend names, with each round that the row names cut short, and with two rounds cut short. A
+// failure names the row and the play.
 TEST(StageNeeds, EachRowHoldsUnderEveryTimingTried) {
   const auto rows = batchCellsOf(linesOf(std::ifstream(std::string(BATTLESCRIPT_DOCS_DIR) + "/stage-needs.md")));
   std::size_t stages = 0;
