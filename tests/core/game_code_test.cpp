@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "battlescript/core/observer.hpp"
@@ -190,6 +191,82 @@ TEST(GameCode, AHostThatThrowsWhileItHearsOfACloseLeavesNoClosedScriptRunning) {
   }
   runtime.reset();
   EXPECT_EQ(scene.closes.size(), 2U);
+}
+
+// A trace that throws as it is shown a close, as one that has run out of memory or room does, and a host that throws
+// as it hears of one, alone or together. Each close still reaches the game once, and the first failure reaches the
+// caller: two scripts close in one operation, or one is closed from outside.
+TEST(GameCode, EveryCloseReachesTheGameOnceWhateverTheObserverAndTheHostThrow) {
+  struct ObserverFailure : std::runtime_error {
+    ObserverFailure() : std::runtime_error("the trace is full") {}
+  };
+  class ThrowingTrace : public Names {
+   public:
+    void closed(BattleTime time, Name script) override {
+      Names::closed(time, script);
+      if (std::exchange(throwOnClose, false)) throw ObserverFailure();
+    }
+    bool throwOnClose = false;
+  };
+  const auto ends = [](stage::StageScript& script) {
+    script.table(stage::State_Begin).on(Enter, [](stage::Pve& pve) {
+      pve.PrintMsg("close the other");
+      pve.FightEnd();
+    });
+  };
+  const auto waits = [](stage::StageScript& script) {
+    script.table(stage::State_Begin).on(stage::EnemyDie, [](stage::Pve& pve, Name) { pve.PrintMsg("ran"); });
+  };
+  struct Case {
+    const char* what;
+    bool observerThrows;
+    bool hostThrows;
+    bool fromOutside;
+  };
+  for (const Case each : {
+           Case{"the observer throws", true, false, false},
+           Case{"the host throws", false, true, false},
+           Case{"both throw", true, true, false},
+           Case{"the observer throws at a close from outside", true, false, true},
+           Case{"both throw at a close from outside", true, true, true},
+       }) {
+    SCOPED_TRACE(each.what);
+    Scene scene;
+    ThrowingTrace trace;
+    std::optional<Runtime<stage::Pve>> runtime(std::in_place, scene);
+    runtime->observe(&trace);
+    const RunningScript<stage::Pve> closing = runtime->start({"game", "closing", ends});
+    const RunningScript<stage::Pve> waiting = runtime->start({"game", "waiting", waits});
+    waiting.enter(stage::State_Begin);
+    scene.onMessage = [&](Name text) {
+      if (text == "close the other") waiting.close();
+    };
+    trace.throwOnClose = each.observerThrows;
+    scene.throwOnClose = each.hostThrows;
+
+    const auto closeBoth = [&] {
+      if (each.fromOutside) {
+        waiting.close();
+      } else {
+        closing.enter(stage::State_Begin);
+      }
+    };
+    if (each.observerThrows) {
+      EXPECT_THROW(closeBoth(), ObserverFailure);
+    } else {
+      EXPECT_THROW(closeBoth(), std::runtime_error);
+    }
+    EXPECT_TRUE(waiting.closed());
+    waiting.fire(stage::EnemyDie, "nobody");
+    runtime->advanceBy(1s);
+    closing.close();
+    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "waiting"));
+    runtime.reset();
+    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "waiting"));
+    EXPECT_THAT(trace.seen, ::testing::Contains("closed closing").Times(1));
+    EXPECT_THAT(trace.seen, ::testing::Contains("closed waiting").Times(1));
+    EXPECT_THAT(scene.said, ::testing::Not(::testing::Contains("ran")));
+  }
 }
 
 }  // namespace
