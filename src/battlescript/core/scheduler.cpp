@@ -128,19 +128,21 @@ void Scheduler::attend() {
   attention_ = someScriptClosed_ || waitingFront_ != waitingEnd_;
 }
 
-// Nothing waits any more. The entries that a burst added beyond the kept ones go, with their buffers, and so does the
-// room for their places, which only a fresh list gives back. The kept entries' views into their buffers are stale, as
-// in every entry whose event has run, and the next `post` writes them anew.
+// Nothing waits any more. The list only grows while something waits, at its end, and has at most the kept entries
+// once it has drained; so it holds more than those only if more waited at once since. The entries that a burst added
+// beyond them go, with their buffers, and so does the room for their places, which only a fresh list gives back. The
+// kept entries' views into their buffers are stale, as in every entry whose event has run, and the next `post` writes
+// them anew.
 void Scheduler::drainWaiting() {
   constexpr std::size_t kBuffersOfAnEntry = kMaxEventArguments + 3;
   static_assert(kKeptWaitingEntries * (sizeof(Waiting) + kBuffersOfAnEntry * kKeptBufferSize) < (std::size_t{1} << 20U),
                 "what the kept entries hold stays under 1 MiB");
+  const bool grown = waitingEnd_ > kKeptWaitingEntries;
   waitingFront_ = waitingEnd_ = 0;
-  if (waiting_.size() <= kKeptWaitingEntries) [[likely]] {
-    return;
+  if (grown) [[unlikely]] {
+    const auto kept = waiting_.begin() + kKeptWaitingEntries;
+    std::deque<Waiting>(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(kept)).swap(waiting_);
   }
-  const auto kept = waiting_.begin() + kKeptWaitingEntries;
-  std::deque<Waiting>(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(kept)).swap(waiting_);
 }
 
 // Out of line: most events arm nothing that falls due at once.
