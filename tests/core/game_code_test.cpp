@@ -214,8 +214,11 @@ TEST(GameCode, EveryCloseReachesTheGameOnceWhateverTheObserverAndTheHostThrow) {
       pve.FightEnd();
     });
   };
-  const auto waits = [](stage::StageScript& script) {
-    script.table(stage::State_Begin).on(stage::EnemyDie, [](stage::Pve& pve, Name) { pve.PrintMsg("ran"); });
+  static constexpr StepName kTick{"tick"};
+  const auto ticks = [](stage::StageScript& script) {
+    stage::StageTable& begin = script.table(stage::State_Begin);
+    begin.on(Enter, [](stage::Pve& pve) { pve.RegEventDelayCustom(1, kTick); });
+    begin.on(kTick, [](stage::Pve& pve) { pve.PrintMsg("tick"); });
   };
   struct Case {
     const char* what;
@@ -236,17 +239,17 @@ TEST(GameCode, EveryCloseReachesTheGameOnceWhateverTheObserverAndTheHostThrow) {
     std::optional<Runtime<stage::Pve>> runtime(std::in_place, scene);
     runtime->observe(&trace);
     const RunningScript<stage::Pve> closing = runtime->start({"game", "closing", ends});
-    const RunningScript<stage::Pve> waiting = runtime->start({"game", "waiting", waits});
-    waiting.enter(stage::State_Begin);
+    const RunningScript<stage::Pve> ticking = runtime->start({"game", "ticking", ticks});
+    ticking.enter(stage::State_Begin);
     scene.onMessage = [&](Name text) {
-      if (text == "close the other") waiting.close();
+      if (text == "close the other") ticking.close();
     };
     trace.throwOnClose = each.observerThrows;
     scene.throwOnClose = each.hostThrows;
 
     const auto closeBoth = [&] {
       if (each.fromOutside) {
-        waiting.close();
+        ticking.close();
       } else {
         closing.enter(stage::State_Begin);
       }
@@ -256,16 +259,15 @@ TEST(GameCode, EveryCloseReachesTheGameOnceWhateverTheObserverAndTheHostThrow) {
     } else {
       EXPECT_THROW(closeBoth(), std::runtime_error);
     }
-    EXPECT_TRUE(waiting.closed());
-    waiting.fire(stage::EnemyDie, "nobody");
-    runtime->advanceBy(1s);
+    EXPECT_TRUE(ticking.closed());
+    runtime->advanceBy(2s);
     closing.close();
-    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "waiting"));
+    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "ticking"));
     runtime.reset();
-    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "waiting"));
+    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "ticking"));
     EXPECT_THAT(trace.seen, ::testing::Contains("closed closing").Times(1));
-    EXPECT_THAT(trace.seen, ::testing::Contains("closed waiting").Times(1));
-    EXPECT_THAT(scene.said, ::testing::Not(::testing::Contains("ran")));
+    EXPECT_THAT(trace.seen, ::testing::Contains("closed ticking").Times(1));
+    EXPECT_THAT(scene.said, ::testing::Not(::testing::Contains("tick")));
   }
 }
 
