@@ -137,12 +137,11 @@ void Scheduler::drainWaiting() {
   constexpr std::size_t kBuffersOfAnEntry = kMaxEventArguments + 3;
   static_assert(kKeptWaitingEntries * (sizeof(Waiting) + kBuffersOfAnEntry * kKeptBufferSize) < (std::size_t{1} << 20U),
                 "what the kept entries hold stays under 1 MiB");
-  const bool grown = waitingEnd_ > kKeptWaitingEntries;
-  waitingFront_ = waitingEnd_ = 0;
-  if (grown) [[unlikely]] {
+  if (waitingEnd_ > kKeptWaitingEntries) [[unlikely]] {
     const auto kept = waiting_.begin() + kKeptWaitingEntries;
     std::deque<Waiting>(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(kept)).swap(waiting_);
   }
+  waitingFront_ = waitingEnd_ = 0;
 }
 
 // Out of line: most events arm nothing that falls due at once.
