@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "battlescript/core/observer.hpp"
@@ -190,6 +191,84 @@ TEST(GameCode, AHostThatThrowsWhileItHearsOfACloseLeavesNoClosedScriptRunning) {
   }
   runtime.reset();
   EXPECT_EQ(scene.closes.size(), 2U);
+}
+
+// A trace that throws as it is shown a close, as one that has run out of memory or room does, and a host that throws
+// as it hears of one, alone or together. Each close still reaches the game once, and the first failure reaches the
+// caller: two scripts close in one operation, or one is closed from outside.
+TEST(GameCode, EveryCloseReachesTheGameOnceWhateverTheObserverAndTheHostThrow) {
+  struct ObserverFailure : std::runtime_error {
+    ObserverFailure() : std::runtime_error("the trace is full") {}
+  };
+  class ThrowingTrace : public Names {
+   public:
+    void closed(BattleTime time, Name script) override {
+      Names::closed(time, script);
+      if (std::exchange(throwOnClose, false)) throw ObserverFailure();
+    }
+    bool throwOnClose = false;
+  };
+  const auto ends = [](stage::StageScript& script) {
+    script.table(stage::State_Begin).on(Enter, [](stage::Pve& pve) {
+      pve.PrintMsg("close the other");
+      pve.FightEnd();
+    });
+  };
+  static constexpr StepName kTick{"tick"};
+  const auto ticks = [](stage::StageScript& script) {
+    stage::StageTable& begin = script.table(stage::State_Begin);
+    begin.on(Enter, [](stage::Pve& pve) { pve.RegEventDelayCustom(1, kTick); });
+    begin.on(kTick, [](stage::Pve& pve) { pve.PrintMsg("tick"); });
+  };
+  struct Case {
+    const char* what;
+    bool observerThrows;
+    bool hostThrows;
+    bool fromOutside;
+  };
+  for (const Case each : {
+           Case{"the observer throws", true, false, false},
+           Case{"the host throws", false, true, false},
+           Case{"both throw", true, true, false},
+           Case{"the observer throws at a close from outside", true, false, true},
+           Case{"both throw at a close from outside", true, true, true},
+       }) {
+    SCOPED_TRACE(each.what);
+    Scene scene;
+    ThrowingTrace trace;
+    std::optional<Runtime<stage::Pve>> runtime(std::in_place, scene);
+    runtime->observe(&trace);
+    const RunningScript<stage::Pve> closing = runtime->start({"game", "closing", ends});
+    const RunningScript<stage::Pve> ticking = runtime->start({"game", "ticking", ticks});
+    ticking.enter(stage::State_Begin);
+    scene.onMessage = [&](Name text) {
+      if (text == "close the other") ticking.close();
+    };
+    trace.throwOnClose = each.observerThrows;
+    scene.throwOnClose = each.hostThrows;
+
+    const auto closeBoth = [&] {
+      if (each.fromOutside) {
+        ticking.close();
+      } else {
+        closing.enter(stage::State_Begin);
+      }
+    };
+    if (each.observerThrows) {
+      EXPECT_THROW(closeBoth(), ObserverFailure);
+    } else {
+      EXPECT_THROW(closeBoth(), std::runtime_error);
+    }
+    EXPECT_TRUE(ticking.closed());
+    runtime->advanceBy(2s);
+    closing.close();
+    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "ticking"));
+    runtime.reset();
+    EXPECT_THAT(scene.closes, UnorderedElementsAre("closing", "ticking"));
+    EXPECT_THAT(trace.seen, ::testing::Contains("closed closing").Times(1));
+    EXPECT_THAT(trace.seen, ::testing::Contains("closed ticking").Times(1));
+    EXPECT_THAT(scene.said, ::testing::Not(::testing::Contains("tick")));
+  }
 }
 
 }  // namespace

@@ -32,9 +32,10 @@ class Host : public Interface {
   /// after the script's last handler has returned; nothing of the script runs after it, and its handles count as
   /// closed. A runtime that is destroyed closes its scripts without telling. Does nothing unless the game overrides it;
   /// since the drop of a handle may call it from a destructor, it does not throw. Should it throw all the same, the
-  /// scripts stay closed and those not yet told are told at the next call into the runtime. The runtime that calls it
-  /// goes on with its own work when it returns, so it must not be destroyed inside it: a game that ends the battle on
-  /// this call drops the runtime after it returns.
+  /// scripts stay closed and those not yet told are told at the next call into the runtime. An observer that throws as
+  /// it is shown a close does not keep it from this call. The runtime that calls it goes on with its own work when it
+  /// returns, so it must not be destroyed inside it: a game that ends the battle on this call drops the runtime after
+  /// it returns.
   virtual void onScriptClosed(Name scriptId) { static_cast<void>(scriptId); }
 
  protected:

@@ -34,7 +34,10 @@ class Observer : public Interface {
   virtual void delivering(const Delivery& delivery) = 0;
 
   /// Called once for a script that closed itself or was closed, after its last handler has returned, just before the
-  /// host's `onScriptClosed`.
+  /// host's `onScriptClosed`. Should it throw, as a trace that has run out of memory or room does, the host hears of
+  /// that close all the same, and the exception then passes to the caller of the operation; the other scripts that
+  /// have closed are shown and told at the next call into the runtime. Since the drop of a handle may call it from a
+  /// destructor, it should not throw there.
   virtual void closed(BattleTime time, Name script) = 0;
 };
 

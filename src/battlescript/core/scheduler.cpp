@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <deque>
+#include <exception>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -74,6 +77,9 @@ Name keep(std::string& buffer, Name text) {
 // life.
 constexpr std::size_t kKeptBufferSize = 4096;
 
+// Far more events than wait at once in a battle. A list that a burst grew beyond them goes back to them.
+constexpr std::size_t kKeptWaitingEntries = 32;
+
 void letGoIfLarge(std::string& buffer) {
   if (buffer.capacity() > kKeptBufferSize) std::string().swap(buffer);
 }
@@ -116,17 +122,34 @@ void Scheduler::attend() {
       deliver(*step);
     } else {
       deliverWaiting();
-      if (waitingFront_ == waitingEnd_) waitingFront_ = waitingEnd_ = 0;
+      if (waitingFront_ == waitingEnd_) drainWaiting();
     }
   }
   attention_ = someScriptClosed_ || waitingFront_ != waitingEnd_;
 }
 
+// Nothing waits any more. The list only grows while something waits, at its end, and has at most the kept entries
+// once it has drained; so it holds more than those only if more waited at once since. The entries that a burst added
+// beyond them go, with their buffers, and so does the room for their places, which only a fresh list gives back. The
+// kept entries' views into their buffers are stale, as in every entry whose event has run, and the next `post` writes
+// them anew.
+void Scheduler::drainWaiting() {
+  constexpr std::size_t kBuffersOfAnEntry = kMaxEventArguments + 3;
+  static_assert(kKeptWaitingEntries * (sizeof(Waiting) + kBuffersOfAnEntry * kKeptBufferSize) < (std::size_t{1} << 20U),
+                "what the kept entries hold stays under 1 MiB");
+  if (waitingEnd_ > kKeptWaitingEntries) [[unlikely]] {
+    const auto kept = waiting_.begin() + kKeptWaitingEntries;
+    std::deque<Waiting>(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(kept)).swap(waiting_);
+  }
+  waitingFront_ = waitingEnd_ = 0;
+}
+
 // Out of line: most events arm nothing that falls due at once.
 void Scheduler::catchUpAfterEvent() { catchUp(); }
 
-// An entry keeps its buffers, so that the texts of the next event to wait need no allocation; one that a huge text has
-// grown is let go of once its event has run or has been dropped, whether its handler returned or threw.
+// An entry keeps its buffers, so that the texts and names of the next event to wait need no allocation. A buffer that
+// a huge text or name has grown, the table's, the event's and the types' included, is let go of once its event has
+// run, or has been dropped because its script has closed, whether the handler returned or threw.
 void Scheduler::deliverWaiting() {
   struct LetGoOfLargeBuffers {
     Waiting& entry;
@@ -154,6 +177,11 @@ void Scheduler::deliverWaiting() {
 // One at a time, so that the host may start or close scripts when it hears of a close. A script leaves the list, and
 // its timers go, before the host hears of it, so that it is told once. Should the host throw, the scripts that are left
 // to tell wait for the next call into the runtime, which takes the long way and tells them before anything else runs.
+//
+// The observer is shown each close just before the host hears of it. Should the observer throw, the host is told of
+// that close all the same, and then the observer's exception passes on, as the first failure; should the host then
+// throw too, its exception gives way to the observer's. Either way the close has reached the host once, and the
+// scripts left to tell are told at the next call.
 void Scheduler::retireClosedScripts() {
   calling_ = nullptr;
   const auto isClosed = [](const auto& script) { return script->closed_; };
@@ -163,10 +191,24 @@ void Scheduler::retireClosedScripts() {
     const std::shared_ptr<ScriptBase> script = std::move(*closed);
     scripts_.erase(closed);
     timers_.removeAllOf(*script);
-    if (observer_ != nullptr) observer_->closed(now_, script->id());
+    if (observer_ != nullptr) showClose(script->id());
     tell(script->id());
   }
   someScriptClosed_ = false;
+}
+
+void Scheduler::showClose(Name scriptId) {
+  try {
+    observer_->closed(now_, scriptId);
+  } catch (...) {
+    const std::exception_ptr observerFailure = std::current_exception();
+    try {
+      tell(scriptId);
+    } catch (...) {
+      // The observer's failure came first, and is the one that passes on.
+    }
+    std::rethrow_exception(observerFailure);
+  }
 }
 
 // The count of closes being told stays true when the host throws, so that the runtime may then be destroyed.

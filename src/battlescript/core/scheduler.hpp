@@ -98,12 +98,14 @@ class Scheduler {
   void attend();
   void catchUpAfterEvent();
   void deliverWaiting();
+  void drainWaiting();
   void enter(ScriptBase& script, Cause cause, TableName name);
   void deliver(ScriptBase& script, Cause cause, TableName name, TableBase* table, const EventInfo& event,
                const Argument* arguments);
   void deliver(const TableBase::Step& step);
   void showTimer(const TableBase::Step& step);
   void retireClosedScripts();
+  void showClose(Name scriptId);
   void tell(Name scriptId);
   void showDelivery(const ScriptBase& script, Cause cause, TableName name, const TableBase* table,
                     const EventInfo& event, const Argument* arguments);
@@ -123,7 +125,8 @@ class Scheduler {
   TimerQueue timers_;
   std::vector<std::shared_ptr<ScriptBase>> scripts_;
 
-  // The entries from `waitingFront_` up to `waitingEnd_` wait. The others are kept for their buffers.
+  // The entries from `waitingFront_` up to `waitingEnd_` wait. The others are kept for their buffers, and once
+  // nothing waits a few of them stay, so that a burst of waiting events leaves behind less than 1 MiB.
   std::deque<Waiting> waiting_;
   std::size_t waitingFront_ = 0;
   std::size_t waitingEnd_ = 0;
