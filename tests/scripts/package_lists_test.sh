@@ -6,7 +6,7 @@
 #
 # Usage: package_lists_test.sh SOURCE_DIR TEST_TREE. The other trees are checked when they are built, and a tool when
 # it is installed: a target that could not be checked in full is named, and the test is then skipped (77) unless
-# something failed. A tool that is missing is no failure, since it is not this target's to install.
+# something failed. A tool that is not installed fails nothing: the target that runs it installs it first.
 set -uo pipefail
 source_dir=$1
 test_tree=$2
