@@ -4,7 +4,9 @@
 # their Debian packages, each of which must be in the target's list or be installed by it. A package left out of a
 # list then fails here, and not first on a fresh system.
 #
-# Usage: package_lists_test.sh SOURCE_DIR TEST_TREE. The release and bench trees are checked when they are built.
+# Usage: package_lists_test.sh SOURCE_DIR TEST_TREE. The other trees are checked when they are built, and a tool when
+# it is installed: a target that could not be checked in full is named, and the test is then skipped (77) unless
+# something failed. A tool that is not installed fails nothing: the target that runs it installs it first.
 set -uo pipefail
 source_dir=$1
 test_tree=$2
@@ -83,7 +85,7 @@ read_by() {
 # Each file and the package that it comes from, a line each: "package file".
 owners() {
   local file real
-  grep -v -e "^$source_dir/" -e "^$test_tree/" | sort -u >"$work/given"
+  grep -v -e "^$source_dir/" -e "^$test_tree/" -e "^$" | sort -u >"$work/given"
   # Each file under the name that it was read by, and under its real one, which may be the one that dpkg knows.
   xargs -r -d '\n' realpath -m <"$work/given" >"$work/real"
   paste -d ' ' "$work/given" "$work/real" >"$work/names"
@@ -126,29 +128,48 @@ check() {
   failures=$((failures + missing))
 }
 
-tool() { command -v "$1" || echo "make $2 runs $1, which is not installed" >&2; }
+# The trees whose files each target reads, and the tools that it runs. The lint's own tree is never built: it is the
+# tests' tree with the bench, so it reads what those two do.
+declare -A trees=([play]=release [build]=release [check-package]=release [bench]=bench [test]=test [lint]="test bench"
+  [format]="")
+declare -A tools=([check-package]=clang++ [lint]="clang-tidy clang-format" [format]=clang-format)
 
-[[ -f $test_tree/.ninja_deps ]] || {
-  echo "$test_tree has not been built"
-  exit 1
+# What a built tree read, read once.
+declare -A read_in=()
+tree_files() {
+  local dir=$source_dir/build/$1
+  [[ $1 != test ]] || dir=$test_tree
+  [[ -f $dir/.ninja_deps ]] || return 1
+  [[ -v read_in[$1] ]] || read_in[$1]=$(read_by "$dir")
 }
-tests=$(read_by "$test_tree")
-check test "$tests"
-lint=$tests$'\n'$(tool clang-tidy lint)$'\n'$(tool clang-format lint)
-check format "$(tool clang-format format)"
-for tree in release bench; do
-  if [[ -f $source_dir/build/$tree/.ninja_deps ]]; then
-    files=$(read_by "$source_dir/build/$tree")
-    if [[ $tree == release ]]; then
-      check build "$files"
-      check check-package "$files"$'\n'"$(tool clang++ check-package)"
-    else
-      check bench "$files"
-      lint+=$'\n'$files
-    fi
-  else
-    echo "build/$tree has not been built, so what it reads is not checked"
+
+# Every target that installs packages, as the Makefile has them.
+mapfile -t targets < <(sed -n 's/^\.PHONY: //p' "$source_dir/Makefile" | tr ' ' '\n')
+unchecked=()
+for target in "${targets[@]}"; do
+  make -n -C "$source_dir" --no-print-directory "$target" | grep '^scripts/need-packages ' >/dev/null || continue
+  if [[ ! -v trees[$target] ]]; then
+    echo "make $target installs packages, and this test does not know what it reads"
+    failures=$((failures + 1))
+    continue
   fi
+  files=""
+  for tree in ${trees[$target]}; do
+    if tree_files "$tree"; then
+      files+=${read_in[$tree]}$'\n'
+    else
+      unchecked+=("make $target: build/$tree has not been built, so what it reads is not checked")
+    fi
+  done
+  for name in ${tools[$target]:-}; do
+    if path=$(command -v "$name"); then
+      files+=$path$'\n'
+    else
+      unchecked+=("make $target runs $name, which is not installed here, so its package is not checked")
+    fi
+  done
+  [[ -z $files ]] || check "$target" "$files"
 done
-check lint "$lint"
-exit $((failures > 0))
+((${#unchecked[@]} == 0)) || printf '%s\n' "${unchecked[@]}"
+((failures == 0)) || exit 1
+((${#unchecked[@]} == 0)) || exit 77
