@@ -197,7 +197,9 @@ void Scheduler::retireClosedScripts() {
   someScriptClosed_ = false;
 }
 
+// Built without exceptions, the library meets none, and only shows the close.
 void Scheduler::showClose(Name scriptId) {
+#if defined(__cpp_exceptions)
   try {
     observer_->closed(now_, scriptId);
   } catch (...) {
@@ -209,6 +211,9 @@ void Scheduler::showClose(Name scriptId) {
     }
     std::rethrow_exception(observerFailure);
   }
+#else
+  observer_->closed(now_, scriptId);
+#endif
 }
 
 // The count of closes being told stays true when the host throws, so that the runtime may then be destroyed.
