@@ -29,6 +29,9 @@ constexpr Ratio kRatios[] = {
     {"Timers/10000", "TimersFloor/10000", 1.0},
     {"DispatchOwnHandlers", "CheckedArrayOwnHandlers", 1.5},
     {"DispatchOwnHandlers", "StringMapOwnHandlers", 0.5},
+    {"DispatchPickedOwnHandlers", "CheckedArrayPickedOwnHandlers", 1.5},
+    {"DispatchPickedOwnHandlers", "StringMapOwnHandlers", 0.5},
+    {"DispatchPickedOwnHandlers", "UncheckedDispatchPickedOwnHandlers", 1.1},
     {"DispatchSharedHandler", "CheckedArraySharedHandler", std::nullopt},
 };
 
