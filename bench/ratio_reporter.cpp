@@ -18,7 +18,9 @@ struct Ratio {
 };
 
 // The timers at the sizes that matter most, and at every size never slower than the bare heap. Events, each with a
-// handler of its own as in the scripts, close to a checked array and far below a map of names. With one handler for
+// handler of its own as in the scripts, close to a checked array and far below a map of names, whether they are sent in
+// turn or picked at run time, where the check of the event's slot and types is not worked out when the program is
+// built; picked so, they cost no more than a fifth above the same dispatch without that check. With one handler for
 // every event the call is always predicted, and the ratio shows the runtime's own work around it: a figure to watch,
 // not a goal.
 constexpr Ratio kRatios[] = {
@@ -29,6 +31,9 @@ constexpr Ratio kRatios[] = {
     {"Timers/10000", "TimersFloor/10000", 1.0},
     {"DispatchOwnHandlers", "CheckedArrayOwnHandlers", 1.5},
     {"DispatchOwnHandlers", "StringMapOwnHandlers", 0.5},
+    {"DispatchPickedOwnHandlers", "CheckedArrayPickedOwnHandlers", 1.5},
+    {"DispatchPickedOwnHandlers", "StringMapOwnHandlers", 0.5},
+    {"DispatchPickedOwnHandlers", "UncheckedDispatchPickedOwnHandlers", 1.2},
     {"DispatchSharedHandler", "CheckedArraySharedHandler", std::nullopt},
 };
 

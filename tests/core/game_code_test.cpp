@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -104,19 +106,46 @@ static_assert(!Makeable<Event<stage::Pve, Name>, stage::EnemyDie.slot, "EnemyDie
 static_assert(!Makeable<Event<stage::Pve>, 0, "Mine">, "the slot of Enter");
 static_assert(!Makeable<Event<stage::Pve>, 33, "Later">, "a slot beyond the host's");
 
+// What an observer is shown of the events that are sent: their names, and the number that each carries first.
+class Sent : public Observer {
+ public:
+  void delivering(const Delivery& delivery) override {
+    if (delivery.cause != Delivery::Cause::Event && delivery.cause != Delivery::Cause::AddressedEvent) return;
+    names.emplace_back(delivery.handler);
+    if (!delivery.arguments.empty() && delivery.arguments.front().kind() == Argument::Kind::Number) {
+      numbers.push_back(delivery.arguments.front().as<int>());
+    }
+  }
+  void closed(BattleTime /*time*/, Name /*script*/) override {}
+
+  std::vector<std::string> names;
+  std::vector<int> numbers;
+};
+
 // A copy of a host's event whose slot or types the game has changed since is no event of the host's with those types:
-// it is neither sent nor handled, whichever way it goes.
+// it is neither sent nor handled, whichever way it goes. Its types' text is read for what it says, wherever it lies.
 TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
+  static constexpr char kTextElsewhere[] = "si";
   Scene scene;
+  Sent sent;
   Runtime<stage::Pve> runtime(scene);
+  runtime.observe(&sent);
   const auto define = [](stage::StageScript& script) {
     stage::StageTable& begin = script.table(stage::State_Begin);
     begin.on(Enter, [](stage::Pve& pve) { pve.PrintMsg("entered"); });
-    begin.on(stage::EnemyDie, [](stage::Pve& pve, Name enemy) { pve.PrintMsg(enemy); });
+    Event<stage::Pve, Name> enemyDie = stage::EnemyDie;
+    enemyDie.signature = Name(kTextElsewhere, 1);
+    begin.on(enemyDie, [](stage::Pve& pve, Name enemy) { pve.PrintMsg(enemy); });
     begin.on(stage::StoryEnd, [](stage::Pve& pve, int) { pve.PrintMsg("the story's end"); });
     Event<stage::Pve, int> changed = stage::StoryEnd;
     changed.slot = stage::SpineEnd.slot;
     begin.on(changed, [](stage::Pve& pve, int) { pve.PrintMsg("handled as the wrong event"); });
+    // A text handler given as showChapterLayer's, with that event's own slot, name and types' text.
+    Event<stage::Pve, Name> retyped = stage::EnemyDie;
+    retyped.slot = stage::showChapterLayer.slot;
+    retyped.name = stage::showChapterLayer.name;
+    retyped.signature = stage::showChapterLayer.signature;
+    begin.on(retyped, [](stage::Pve& pve) { pve.PrintMsg("handled with the wrong types"); });
   };
   const RunningScript<stage::Pve> handle = runtime.start({"game", "changed events", define});
   handle.enter(stage::State_Begin);
@@ -126,11 +155,21 @@ TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
     Name name;
     Name signature = kSignature<int>;
   };
+  const char* const own = kSignature<int>.data();
   for (const Change change : {
            Change{stage::EnemyDie.slot, "StoryEnd"},                         // a number where the handler reads a text
            Change{stage::EnemyDie.slot, "EnemyDie"}, Change{0, "StoryEnd"},  // Enter's slot
            Change{200, "StoryEnd"},
-           Change{stage::StoryEnd.slot, "StoryEnd", kSignature<int, int>},  // two numbers read where one was given
+           // Beyond the host's slots, in each word of them, where StoryEnd's bit would lie.
+           Change{64, "StoryEnd"}, Change{64 + stage::StoryEnd.slot, "StoryEnd"},
+           Change{128 + stage::StoryEnd.slot, "StoryEnd"}, Change{192 + stage::StoryEnd.slot, "StoryEnd"},
+           Change{255, "StoryEnd"},
+           Change{stage::StoryEnd.slot, "StoryEnd", kSignature<int, int>},       // two numbers read where one was given
+           Change{stage::StoryEnd.slot, "StoryEnd", Name(own, 200)},             // the same place, longer
+           Change{stage::StoryEnd.slot, "StoryEnd", Name(own, 1).substr(0, 0)},  // and shorter
+           Change{stage::StoryEnd.slot, "StoryEnd", Name(kTextElsewhere).substr(1, 0)},
+           Change{stage::StoryEnd.slot, "StoryEnd", Name()},
+           Change{stage::StoryEnd.slot, "StoryEnd", Name(kTextElsewhere, 1)},  // a text where a number was
        }) {
     Event<stage::Pve, int> changed = stage::StoryEnd;
     changed.slot = change.slot;
@@ -139,10 +178,60 @@ TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
     handle.fire(changed, 7);
     handle.fire(stage::State_Begin, changed, 7);
   }
+  Event<stage::Pve, Name> longer = stage::EnemyDie;
+  longer.signature = Name(longer.signature.data(), 200);
+  handle.fire(stage::State_Begin, longer, "zj");
+  handle.fire(longer, "zj");
+
   handle.fire(stage::SpineEnd, 1);
+  handle.fire(stage::showChapterLayer, 2);
   handle.fire(stage::EnemyDie, "the one enemy");
   handle.fire(stage::StoryEnd, 1);
-  EXPECT_THAT(scene.said, ElementsAre("entered", "the one enemy", "the story's end"));
+  Event<stage::Pve, int> storyEnd = stage::StoryEnd;
+  storyEnd.signature = Name(kTextElsewhere + 1, 1);
+  handle.fire(stage::State_Begin, storyEnd, 2);
+  EXPECT_THAT(scene.said, ElementsAre("entered", "the one enemy", "the story's end", "the story's end"));
+  EXPECT_THAT(sent.names, ElementsAre("SpineEnd", "showChapterLayer", "EnemyDie", "StoryEnd", "StoryEnd"));
+}
+
+// A host of more events than a word has bits: a typed event is checked against the word of its own slot. The events
+// beyond the first 64 take texts, but for one that takes a number.
+class Wide;
+constexpr std::size_t kWideEventCount = 140;
+constexpr int kWideNumberSlot = 66;
+constexpr auto kWideEvents = [] {
+  std::array<EventInfo, kWideEventCount> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto slot = static_cast<std::uint8_t>(i + 1);
+    const bool number = slot < 64 || slot == kWideNumberSlot;
+    rows.at(i) = {number ? "Number" : "Text", number ? kSignature<int> : kSignature<Name>, slot};
+  }
+  return rows;
+}();
+consteval std::span<const EventInfo> eventsOf(const Wide* /*host*/) { return kWideEvents; }
+
+class Wide : public Host {
+ public:
+  static constexpr std::span<const EventInfo> events() { return kWideEvents; }
+};
+
+TEST(GameCode, AHostOfManyEventsChecksEachSlotInItsOwnWord) {
+  static constexpr Phase<Wide> kOnly{{"only"}};
+  static constexpr Event<Wide, int> kNear{1, "Number"};
+  static constexpr Event<Wide, int> kFar{static_cast<std::uint8_t>(kWideNumberSlot), "Number"};
+  Wide host;
+  Sent sent;
+  Runtime<Wide> runtime(host);
+  runtime.observe(&sent);
+  const RunningScript<Wide> handle = runtime.start({"game", "wide", [](Script<Wide>& script) { script.table(kOnly); }});
+  handle.enter(kOnly);
+  for (const int slot : {1, 63, 64, 65, kWideNumberSlot, 67, 128 + 1, 128 + kWideNumberSlot, 255}) {
+    Event<Wide, int> moved = kNear;
+    moved.slot = static_cast<std::uint8_t>(slot);
+    handle.fire(moved, slot);
+  }
+  handle.fire(kFar, 1000);
+  EXPECT_THAT(sent.numbers, ElementsAre(1, 63, kWideNumberSlot, 1000));
 }
 
 // The first close that the game hears of throws. Closed scripts run nothing more, each is told once, at the latest at

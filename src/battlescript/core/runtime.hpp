@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -64,7 +64,8 @@ class RunningScript {
 
   /// Sends an event to the table that is current when its turn comes. Its texts must last until this call returns,
   /// whatever operations the handler calls. A copy of an event whose slot has been changed since, to one of other types
-  /// or to none of the host's, or whose text of its types has, is not sent.
+  /// or to none of the host's, or whose text of its types has, is not sent; one moved to another slot of the same types
+  /// is sent, and runs that slot's handler.
   template <class... Params>
   void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
@@ -124,29 +125,39 @@ class RunningScript {
   static bool isOwnEvent(const EventInfo& event) { return event.slot == kUnhandledSlot || lists(H::events(), event); }
 
   // Whether a typed event is still one of the host's with these types, as it was made: a copy whose slot the game
-  // has changed since could hand a handler the wrong types, and one whose signature it has changed would have its
-  // arguments read beyond their end. Which slots take these types is known when the program is built, as bits, and an
-  // event that is made carries these types' own text, known by where it lies, so that the check costs a shift and a
-  // comparison of addresses. An event made in a shared library that hides its copy of that text is therefore not
-  // sent from outside it, which a build with assertions stops on.
+  // has changed since could hand a handler the wrong types, and one whose text of its types it has changed would have
+  // its arguments read beyond their end. Which slots take these types is known when the program is built, as bits,
+  // and the text is compared by what it says, so that an event made in another module, the game's own program or a
+  // shared library with its own copy of that text, is sent alike. Each part of the check is worked out whole and the
+  // parts are joined without a branch, so that an event picked at run time costs about what it did before the check.
   template <class... Params>
   static bool isOwnEvent(const Event<H, Params...>& event) {
     static constexpr std::array<std::uint64_t, kSlotWords> kTaking = slotsTaking<Params...>();
     const std::size_t slot = event.slot;
     bool taken = false;
     if constexpr (eventsOf(static_cast<const H*>(nullptr)).size() < kSlotsPerWord) {
-      taken = slot < kSlotsPerWord && ((kTaking[0] >> slot) & 1U) != 0;
+      taken = (((kTaking[0] >> (slot % kSlotsPerWord)) & 1U) != 0) & (slot < kSlotsPerWord);
     } else {
       taken = ((kTaking[slot / kSlotsPerWord] >> (slot % kSlotsPerWord)) & 1U) != 0;
     }
+    return taken & hasTypes<Params...>(event.signature);
+  }
+
+  // Whether a text of types says `Params`: its size, then its letters. A text of another size has its letters read
+  // from these types' own, so that nothing is read beyond the end of the one given.
+  template <class... Params>
+  static bool hasTypes(Name signature) {
     const Name own = kSignature<Params...>;
-    assert((event.signature.data() == own.data() || event.signature != own) &&
-           "an event whose types' text lies elsewhere, as in a shared library that hides it, is not sent");
-    return taken && event.signature.data() == own.data();
+    const bool sized = signature.size() == own.size();
+    const char* letters = sized ? signature.data() : own.data();
+    bool same = sized;
+    for (std::size_t i = 0; i < own.size(); ++i) same &= letters[i] == own[i];
+    return same;
   }
 
   static constexpr std::size_t kSlotsPerWord = 64;
   static constexpr std::size_t kSlotWords = 4;  // every slot that an event's byte can hold
+  static_assert(kSlotsPerWord * kSlotWords > std::numeric_limits<decltype(EventInfo::slot)>::max());
 
   // From the list that typed events are made against. Slot 0, `Enter`'s, takes nothing; row `i` is slot `i + 1`.
   template <class... Params>
