@@ -499,7 +499,10 @@ TEST(GuideRules, SayWhichStagesStillHaveATimerToComeWhenTheirFightIsOver) {
         std::ranges::all_of(plays, [&](const auto& found) { return !found.closed || toCome(found); })) {
       always.emplace(entry.id);
     }
-    if (std::ranges::none_of(plays, &FightTimers::Found::armedInTheFight)) never.emplace(entry.id);
+    if (std::ranges::none_of(plays, &FightTimers::Found::armedInTheFight)) {
+      never.emplace(entry.id);
+      EXPECT_TRUE(std::ranges::none_of(plays, toCome)) << entry.id;
+    }
     if (toCome(plays[kAShortRoundFirst]) || toCome(plays[kAShortRoundReplay])) afterAShortRound.emplace(entry.id);
     series[std::string(entry.id)] = std::ranges::max(plays, {}, &FightTimers::Found::longestSeries).longestSeries;
   }
@@ -1034,16 +1037,19 @@ TEST(GuideRules, SayWhatAnOperationThatThrowsLoses) {
   const struct {
     Name stage;
     std::vector<Phase<stage::Pve>> phases;  // the last is the one whose handler calls the operation
+    std::vector<Phase<stage::Pve>> later;   // what the game enters next without waiting on the script
     Name operation;
     Name said;
   } cases[] = {
       {"2f77dcc0",
        {stage::init_script},
+       {stage::State_Construct},
        "PreloadSpine",
        "The prologue stays in `init_script`, with no timer to come, when a `PreloadSpine` throws before its "
        "`RegEventDelay`"},
       {"e9574242",
        {stage::init_script, stage::init_set},
+       {},
        "addCardToCardMap",
        "when the first `addCardToCardMap` throws in the `init_set` of e9574242, its deck stays empty and its hand gets "
        "none of its rules"},
@@ -1059,6 +1065,7 @@ TEST(GuideRules, SayWhatAnOperationThatThrowsLoses) {
     const RunningScript<stage::Pve> script = runtime.start(*findStage(c.stage));
     for (std::size_t i = 0; i + 1 < c.phases.size(); ++i) script.enter(c.phases[i]);
     EXPECT_THROW(script.enter(c.phases.back()), std::runtime_error);
+    for (const Phase<stage::Pve>& phase : c.later) script.enter(phase);
     runtime.advanceBy(std::chrono::hours(1));
 
     EXPECT_EQ(script.currentTable(), TableName(c.phases.back()));
@@ -1136,6 +1143,8 @@ TEST(GuideRules, SayWhenTheEndOfThePrologueRebirthTimelineMayCome) {
 
   EXPECT_TRUE(saysThat(fmt::format("which it plays {:g} s after his fall", rebirthTimeline - fall)));
   EXPECT_TRUE(saysThat(fmt::format("\"animation10\", starts, {:g} s after `EnemyReborn`", nextTimeline - reborn)));
+  EXPECT_TRUE(saysThat(fmt::format("({:g} s after \"animation6\" when he is reborn {:g} s after his fall)",
+                                   nextTimeline - rebirthTimeline, reborn - fall)));
 }
 
 // The numbers that a text gives for each stage that it names beside them, part by part ("1 in aaaaaaaa; 2 in
