@@ -1163,10 +1163,12 @@ std::map<std::string, std::set<int>> numbersByStageIn(const std::string& text) {
   return numbers;
 }
 
-// The two ids of the summons: the first never changes, the last is the stage's soldier.
+// The two ids of the summons: the first never changes, the last is the stage's soldier, and one stage sends another
+// soldier down its last path, which its script knows as the rightmost.
 TEST(GuideRules, SayWhichIdOfTheSummonsIsTheSoldier) {
   std::set<int> firstIds;
   std::map<std::string, std::set<int>> lastIds;
+  std::map<std::string, std::map<int, std::set<int>>> pathsOfType;  // by the stage, then by `lastId`
   for (const CatalogueEntry& entry : allScripts()) {
     if (entry.kind != ScriptKind::Stage) continue;
     for (const headless::PlayOptions options : kPlays) {
@@ -1177,13 +1179,34 @@ TEST(GuideRules, SayWhichIdOfTheSummonsIsTheSoldier) {
         ASSERT_EQ(arguments.size(), 6U) << call;
         firstIds.insert(std::stoi(arguments[1]));
         lastIds[std::string(entry.id)].insert(std::stoi(arguments[5]));
+        pathsOfType[std::string(entry.id)][std::stoi(arguments[5])].insert(std::stoi(arguments[2]));
       }
     }
   }
   ASSERT_EQ(firstIds.size(), 1U);
   const std::string said = statement("`AddEnemyToPath` passes");
   EXPECT_THAT(said, HasSubstr(fmt::format("passes {} as `firstId` in every call", *firstIds.begin())));
-  EXPECT_EQ(numbersByStageIn(said.substr(said.find('('), said.find(')') - said.find('('))), lastIds);
+  const std::string byStage = said.substr(said.find('('), said.find(')') - said.find('('));
+  EXPECT_EQ(numbersByStageIn(byStage), lastIds);
+
+  std::map<std::string, std::set<int>> onlyOnTheLastPath;
+  for (const auto& [stage, types] : pathsOfType) {
+    int last = 0;
+    for (const auto& [type, paths] : types) last = std::max(last, *paths.rbegin());
+    for (const auto& [type, paths] : types) {
+      if (types.size() > 1 && paths == std::set{last}) onlyOnTheLastPath[stage].insert(type);
+    }
+  }
+  ASSERT_FALSE(onlyOnTheLastPath.empty());
+  std::map<std::string, std::set<int>> saidOnTheRightmost;
+  static const std::regex kRightmost(R"((\d+) on the rightmost path)");
+  std::istringstream parts(byStage);
+  for (std::string part; std::getline(parts, part, ';');) {
+    for (auto n = std::sregex_iterator(part.begin(), part.end(), kRightmost); n != std::sregex_iterator(); ++n) {
+      for (const std::string& stage : scriptsIn(part)) saidOnTheRightmost[stage].insert(std::stoi((*n)[1].str()));
+    }
+  }
+  EXPECT_EQ(saidOnTheRightmost, onlyOnTheLastPath);
 }
 
 // The heroes that the duel scripts name by number: the first three of each side.
