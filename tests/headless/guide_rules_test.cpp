@@ -500,7 +500,10 @@ TEST(GuideRules, SayWhichStagesStillHaveATimerToComeWhenTheirFightIsOver) {
         std::ranges::all_of(plays, [&](const auto& found) { return !found.closed || toCome(found); })) {
       always.emplace(entry.id);
     }
-    if (std::ranges::none_of(plays, &FightTimers::Found::armedInTheFight)) never.emplace(entry.id);
+    if (std::ranges::none_of(plays, &FightTimers::Found::armedInTheFight)) {
+      never.emplace(entry.id);
+      EXPECT_TRUE(std::ranges::none_of(plays, toCome)) << entry.id;
+    }
     if (toCome(plays[kAShortRoundFirst]) || toCome(plays[kAShortRoundReplay])) afterAShortRound.emplace(entry.id);
     series[std::string(entry.id)] = std::ranges::max(plays, {}, &FightTimers::Found::longestSeries).longestSeries;
   }
@@ -1063,16 +1066,19 @@ TEST(GuideRules, SayWhatAnOperationThatThrowsLoses) {
   const struct {
     Name stage;
     std::vector<Phase<stage::Pve>> phases;  // the last is the one whose handler calls the operation
+    std::vector<Phase<stage::Pve>> later;   // what the game enters next without waiting on the script
     Name operation;
     Name said;
   } cases[] = {
       {"2f77dcc0",
        {stage::init_script},
+       {stage::State_Construct},
        "PreloadSpine",
        "The prologue stays in `init_script`, with no timer to come, when a `PreloadSpine` throws before its "
        "`RegEventDelay`"},
       {"e9574242",
        {stage::init_script, stage::init_set},
+       {},
        "addCardToCardMap",
        "when the first `addCardToCardMap` throws in the `init_set` of e9574242, its deck stays empty and its hand gets "
        "none of its rules"},
@@ -1088,6 +1094,7 @@ TEST(GuideRules, SayWhatAnOperationThatThrowsLoses) {
     const RunningScript<stage::Pve> script = runtime.start(*findStage(c.stage));
     for (std::size_t i = 0; i + 1 < c.phases.size(); ++i) script.enter(c.phases[i]);
     EXPECT_THROW(script.enter(c.phases.back()), std::runtime_error);
+    for (const Phase<stage::Pve>& phase : c.later) script.enter(phase);
     runtime.advanceBy(std::chrono::hours(1));
 
     EXPECT_EQ(script.currentTable(), TableName(c.phases.back()));
@@ -1165,6 +1172,8 @@ TEST(GuideRules, SayWhenTheEndOfThePrologueRebirthTimelineMayCome) {
 
   EXPECT_TRUE(saysThat(fmt::format("which it plays {:g} s after his fall", rebirthTimeline - fall)));
   EXPECT_TRUE(saysThat(fmt::format("\"animation10\", starts, {:g} s after `EnemyReborn`", nextTimeline - reborn)));
+  EXPECT_TRUE(saysThat(fmt::format("({:g} s after \"animation6\" when he is reborn {:g} s after his fall)",
+                                   nextTimeline - rebirthTimeline, reborn - fall)));
 }
 
 // The numbers that a text gives for each stage that it names beside them, part by part ("1 in aaaaaaaa; 2 in
@@ -1183,10 +1192,12 @@ std::map<std::string, std::set<int>> numbersByStageIn(const std::string& text) {
   return numbers;
 }
 
-// The two ids of the summons: the first never changes, the last is the stage's soldier.
+// The two ids of the summons: the first never changes, the last is the stage's soldier, and one stage sends another
+// soldier down its last path, which its script knows as the rightmost.
 TEST(GuideRules, SayWhichIdOfTheSummonsIsTheSoldier) {
   std::set<int> firstIds;
   std::map<std::string, std::set<int>> lastIds;
+  std::map<std::string, std::map<int, std::set<int>>> pathsOfType;  // by the stage, then by `lastId`
   for (const CatalogueEntry& entry : allScripts()) {
     if (entry.kind != ScriptKind::Stage) continue;
     for (const headless::PlayOptions options : kPlays) {
@@ -1197,13 +1208,34 @@ TEST(GuideRules, SayWhichIdOfTheSummonsIsTheSoldier) {
         ASSERT_EQ(arguments.size(), 6U) << call;
         firstIds.insert(std::stoi(arguments[1]));
         lastIds[std::string(entry.id)].insert(std::stoi(arguments[5]));
+        pathsOfType[std::string(entry.id)][std::stoi(arguments[5])].insert(std::stoi(arguments[2]));
       }
     }
   }
   ASSERT_EQ(firstIds.size(), 1U);
   const std::string said = statement("`AddEnemyToPath` passes");
   EXPECT_THAT(said, HasSubstr(fmt::format("passes {} as `firstId` in every call", *firstIds.begin())));
-  EXPECT_EQ(numbersByStageIn(said.substr(said.find('('), said.find(')') - said.find('('))), lastIds);
+  const std::string byStage = said.substr(said.find('('), said.find(')') - said.find('('));
+  EXPECT_EQ(numbersByStageIn(byStage), lastIds);
+
+  std::map<std::string, std::set<int>> onlyOnTheLastPath;
+  for (const auto& [stage, types] : pathsOfType) {
+    int last = 0;
+    for (const auto& [type, paths] : types) last = std::max(last, *paths.rbegin());
+    for (const auto& [type, paths] : types) {
+      if (types.size() > 1 && paths == std::set{last}) onlyOnTheLastPath[stage].insert(type);
+    }
+  }
+  ASSERT_FALSE(onlyOnTheLastPath.empty());
+  std::map<std::string, std::set<int>> saidOnTheRightmost;
+  static const std::regex kRightmost(R"((\d+) on the rightmost path)");
+  std::istringstream parts(byStage);
+  for (std::string part; std::getline(parts, part, ';');) {
+    for (auto n = std::sregex_iterator(part.begin(), part.end(), kRightmost); n != std::sregex_iterator(); ++n) {
+      for (const std::string& stage : scriptsIn(part)) saidOnTheRightmost[stage].insert(std::stoi((*n)[1].str()));
+    }
+  }
+  EXPECT_EQ(saidOnTheRightmost, onlyOnTheLastPath);
 }
 
 // The heroes that the duel scripts name by number: the first three of each side.

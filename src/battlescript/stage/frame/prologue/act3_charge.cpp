@@ -166,7 +166,8 @@ void luBuFalls(StageTable& scene) {
     pve.PlaySound(kGreatRoarSound);
   });
   scene.on(kBeforeRebirthScene, [](Pve& pve) { pve.RegEventDelayCustom(1.5, kRebirthScene); });
-  // This timeline has 3.3 s to end, or the next act takes its end for that of "animation10".
+  // Nothing waits for this timeline's end, which must come before the next act starts "animation10" (3.3 s later when
+  // he is reborn after 2 s), or not at all: that act takes a later end for that of its own timeline.
   scene.on(kRebirthScene, [](Pve& pve) {
     pve.PlayFightBGM2();
     pve.PlayCsbAnimation("animation6", false);
