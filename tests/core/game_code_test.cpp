@@ -194,6 +194,27 @@ TEST(GameCode, AnEventChangedAfterItWasMadeIsNotSentNorHandled) {
   EXPECT_THAT(sent.names, ElementsAre("SpineEnd", "showChapterLayer", "EnemyDie", "StoryEnd", "StoryEnd"));
 }
 
+// A copy moved to another slot of the same types is that slot's event to the runtime, whatever name it still bears:
+// it is sent, and that slot's handler runs, in the current table or in a named one.
+TEST(GameCode, ACopyMovedToASlotOfTheSameTypesRunsThatSlotsHandler) {
+  Scene scene;
+  Runtime<stage::Pve> runtime(scene);
+  const auto define = [](stage::StageScript& script) {
+    stage::StageTable& begin = script.table(stage::State_Begin);
+    begin.on(stage::StoryEnd, [](stage::Pve& pve, int) { pve.PrintMsg("the story's end"); });
+    begin.on(stage::showChapterLayer,
+             [](stage::Pve& pve, int chapter) { pve.PrintMsg(chapter == 3 ? "chapter 3" : "another chapter"); });
+  };
+  const RunningScript<stage::Pve> handle = runtime.start({"game", "moved event", define});
+  handle.enter(stage::State_Begin);
+
+  Event<stage::Pve, int> moved = stage::StoryEnd;
+  moved.slot = stage::showChapterLayer.slot;
+  handle.fire(moved, 3);
+  handle.fire(stage::State_Begin, moved, 3);
+  EXPECT_THAT(scene.said, ElementsAre("chapter 3", "chapter 3"));
+}
+
 // A host of more events than a word has bits: a typed event is checked against the word of its own slot. The events
 // beyond the first 64 take texts, but for one that takes a number.
 class Wide;
