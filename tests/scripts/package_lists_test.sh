@@ -170,8 +170,10 @@ tree_files() {
 # Every target that installs packages, as the Makefile has them.
 mapfile -t targets < <(sed -n 's/^\.PHONY: //p' "$source_dir/Makefile" | tr ' ' '\n')
 unchecked=()
+installing=0
 for target in "${targets[@]}"; do
   make -n -C "$source_dir" --no-print-directory "$target" | grep '^scripts/need-packages ' >/dev/null || continue
+  installing=$((installing + 1))
   if [[ ! -v trees[$target] ]]; then
     echo "make $target installs packages, and this test does not know what it reads"
     failures=$((failures + 1))
@@ -195,6 +197,11 @@ for target in "${targets[@]}"; do
   done
   [[ -z $files ]] || check "$target" "$files" $((unchecked_before == ${#unchecked[@]}))
 done
+# Were the Makefile to call the installer otherwise than this test reads it, nothing would be checked.
+if ((installing == 0)); then
+  echo "No target of the Makefile installs packages as this test reads it, so no list is checked"
+  failures=$((failures + 1))
+fi
 ((${#unchecked[@]} == 0)) || printf '%s\n' "${unchecked[@]}"
 ((failures == 0)) || exit 1
 ((${#unchecked[@]} == 0)) || exit 77
