@@ -7,7 +7,7 @@ BENCH_FLAGS ?= --benchmark_min_time=0.2
 
 TO_BUILD := g++ cmake ninja-build libfmt-dev libcli11-dev
 TO_TEST := $(TO_BUILD) libgtest-dev libgmock-dev
-TO_BENCH := $(TO_BUILD) libbenchmark-dev
+TO_BENCH := g++ cmake ninja-build libbenchmark-dev
 TO_CHECK_PACKAGE := clang
 TO_LINT := $(TO_TEST) libbenchmark-dev clang-format clang-tidy
 TO_FORMAT := clang-format

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "battlescript/core/observer.hpp"
 #include "battlescript/core/runtime.hpp"
 #include "battlescript/headless/recording/recording_pve.hpp"
 #include "battlescript/stage/host/pve.hpp"
@@ -132,6 +134,40 @@ TEST(RuntimeMemory, ABurstOfWaitingEventsGivesBackWhatItGrewOnceItHasRun) {
     steadyTraffic();
     EXPECT_EQ(test::heapPeak(), settled) << "steady traffic allocates";
   }
+}
+
+// A trace that runs out of room as it is shown the last event of a burst: the exception reaches the game, and the next
+// call into the runtime gives back what the burst grew, though no event waits again.
+TEST(RuntimeMemory, ABurstWhoseLastEventThrowsIsGivenBackAtTheNextCall) {
+  class FullTrace : public Observer {
+   public:
+    void delivering(const Delivery& /*delivery*/) override {
+      if (++shown == fullAt) throw std::length_error("the trace is full");
+    }
+    void closed(BattleTime /*time*/, Name /*script*/) override {}
+    std::size_t shown = 0;
+    std::size_t fullAt = 0;
+  };
+  constexpr std::size_t kEvents = 20'000;
+  Scene scene;
+  FullTrace trace;
+  Runtime<stage::Pve> runtime(scene);
+  runtime.observe(&trace);
+  const RunningScript<stage::Pve> handle = runtime.start({"game", "full trace", define});
+  scene.script = &handle;
+  handle.enter(stage::State_Begin);
+  scene.sendOneShort();
+  handle.fire(stage::EnemyReborn);
+  const std::size_t before = test::heapInUse();
+
+  scene.eventsToSend = kEvents;
+  scene.textToSend.assign(4'000, 'x');
+  trace.fullAt = trace.shown + 1 + kEvents;  // the event that sends the burst, then the burst
+  EXPECT_THROW(handle.fire(stage::EnemyReborn), std::length_error);
+  scene.sendOneShort();
+  ASSERT_EQ(trace.shown, trace.fullAt);
+  runtime.advanceBy(std::chrono::seconds(1));
+  EXPECT_LT(test::heapInUse(), before + (std::size_t{1} << 20U)) << "the burst is still held";
 }
 
 }  // namespace

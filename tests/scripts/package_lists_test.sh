@@ -2,7 +2,8 @@
 # Each make target installs what its build really reads. The files that a built tree read (its headers, the libraries
 # that it links, the packages' CMake files, the compiler, CMake and Ninja) and the tools that a target runs are traced to
 # their Debian packages, each of which must be in the target's list or be installed by it. A package left out of a
-# list then fails here, and not first on a fresh system.
+# list then fails here, and not first on a fresh system; so does a package of a list that the target reads nothing of,
+# which would show that the list is held against the wrong tree.
 #
 # Usage: package_lists_test.sh SOURCE_DIR TEST_TREE. The other trees are checked when they are built, and a tool when
 # it is installed: a target that could not be checked in full is named, and the test is then skipped (77) unless
@@ -100,12 +101,24 @@ owners() {
   sort -u -k1,1 "$work/owned"
 }
 
-# Fails for each package that the target reads and its list does not bring.
+# The package and those that it depends on directly, with any of their alternatives.
+itself_and_its_dependencies() {
+  echo "$1"
+  awk -F'|' -v package="$1" '$1 == package {
+    gsub(/\([^)]*\)|\[[^]]*\]|:[a-z0-9]+/, "", $3)
+    n = split($3, names, /[ ,|]+/)
+    for (i = 1; i <= n; i++) if (names[i] != "") print names[i]
+  }' "$work/installed"
+}
+
+# Fails for each package that the target reads and its list does not bring. Given all that the target reads, it also
+# fails for each package of its list that the target reads nothing of, neither of it nor of what it depends on directly:
+# the list is then held against what another target reads, or against less than the target reads.
 check() {
-  local target=$1 files=$2 package file count=0 missing=0
+  local target=$1 files=$2 in_full=$3 package file count=0 missing=0
   mapfile -t has < <(listed "$target")
   mapfile -t brought < <(installed_with "${has[@]}")
-  local -A brings=()
+  local -A brings=() read=()
   for package in "${brought[@]}"; do brings[$package]=1; done
   while read -r package file; do
     if [[ $package == - ]]; then
@@ -114,11 +127,22 @@ check() {
       continue
     fi
     count=$((count + 1))
+    read[$package]=1
     if [[ ! -v brings[$package] ]]; then
       echo "make $target reads $file, of $package, which its list (${has[*]}) does not install"
       missing=$((missing + 1))
     fi
   done < <(owners <<<"$files")
+  if ((in_full)); then
+    for package in "${has[@]}"; do
+      local used=0 name
+      while read -r name; do [[ ! -v read[$name] ]] || used=1; done < <(itself_and_its_dependencies "$package")
+      if ((!used)); then
+        echo "make $target lists $package, and reads nothing of it"
+        missing=$((missing + 1))
+      fi
+    done
+  fi
   if ((count == 0)); then
     echo "make $target: no file that it reads was found in a package"
     missing=1
@@ -146,14 +170,17 @@ tree_files() {
 # Every target that installs packages, as the Makefile has them.
 mapfile -t targets < <(sed -n 's/^\.PHONY: //p' "$source_dir/Makefile" | tr ' ' '\n')
 unchecked=()
+installing=0
 for target in "${targets[@]}"; do
   make -n -C "$source_dir" --no-print-directory "$target" | grep '^scripts/need-packages ' >/dev/null || continue
+  installing=$((installing + 1))
   if [[ ! -v trees[$target] ]]; then
     echo "make $target installs packages, and this test does not know what it reads"
     failures=$((failures + 1))
     continue
   fi
   files=""
+  unchecked_before=${#unchecked[@]}
   for tree in ${trees[$target]}; do
     if tree_files "$tree"; then
       files+=${read_in[$tree]}$'\n'
@@ -168,8 +195,13 @@ for target in "${targets[@]}"; do
       unchecked+=("make $target runs $name, which is not installed here, so its package is not checked")
     fi
   done
-  [[ -z $files ]] || check "$target" "$files"
+  [[ -z $files ]] || check "$target" "$files" $((unchecked_before == ${#unchecked[@]}))
 done
+# Were the Makefile to call the installer otherwise than this test reads it, nothing would be checked.
+if ((installing == 0)); then
+  echo "No target of the Makefile installs packages as this test reads it, so no list is checked"
+  failures=$((failures + 1))
+fi
 ((${#unchecked[@]} == 0)) || printf '%s\n' "${unchecked[@]}"
 ((failures == 0)) || exit 1
 ((${#unchecked[@]} == 0)) || exit 77

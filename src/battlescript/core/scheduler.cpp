@@ -124,6 +124,8 @@ void Scheduler::attend() {
       deliverWaiting();
       if (waitingFront_ == waitingEnd_) drainWaiting();
     }
+  } else if (waitingEnd_ != 0) {
+    drainWaiting();  // the last event to wait threw as it ran, before its list could drain
   }
   attention_ = someScriptClosed_ || waitingFront_ != waitingEnd_;
 }
