@@ -157,6 +157,7 @@ TEST(GuideRules, SayWhichTablesTheOpeningChargeHas) {
 constexpr headless::PlayOptions kPlays[] = {{}, {.replay = true}, {.lose = true}};
 constexpr int kFirstPlay = 0;
 constexpr int kReplay = 1;
+constexpr int kLoss = 2;
 
 // What a stage called in its three plays.
 struct StageCalls {
@@ -1282,8 +1283,8 @@ Transcript revealPlayed(Name id, bool withTreasure, bool withSpineEnds) {
   return Transcript(out.str()).of(id);
 }
 
-// The treasure reveal goes on by itself: what the end of the treasure's rise does, and that the reveal keeps its time
-// without the treasure and without any end of a play.
+// The treasure reveal goes on by itself: what the end of the treasure's rise does, that the reveal keeps its time
+// without the treasure and without any end of a play, and after which fights it comes.
 TEST(GuideRules, TheTreasureRevealWaitsForNoEndOfAPlay) {
   const std::string said = statement("Put the big treasure");
   EXPECT_TRUE(
@@ -1294,6 +1295,8 @@ TEST(GuideRules, TheTreasureRevealWaitsForNoEndOfAPlay) {
                "`SpineEnd`"));
   EXPECT_TRUE(saysThat("the small treasure rises at (0, 0)"));
   Ids revealed;
+  Ids onlyAfterAFirstWin;
+  Ids afterEveryFight;
   for (const CatalogueEntry& entry : allScripts()) {
     if (entry.kind != ScriptKind::Stage || headless::planOf(entry.id).treasure.empty()) continue;
     const std::string treasure(headless::planOf(entry.id).treasure);
@@ -1315,8 +1318,24 @@ TEST(GuideRules, TheTreasureRevealWaitsForNoEndOfAPlay) {
     const std::vector<std::string> smallTreasure = bare.calls("AddSpineBaowu(");
     ASSERT_THAT(smallTreasure, SizeIs(1)) << entry.id;
     EXPECT_THAT(smallTreasure.front(), HasSubstr(", false, 0, 0, \"xiaoyuxi\"")) << entry.id;
+
+    // Which fights beside a first win show the reveal: a replay, a lost fight.
+    std::size_t laterReveals = 0;
+    for (const headless::PlayOptions options : {kPlays[kReplay], kPlays[kLoss]}) {
+      TestBattle later(entry.id, options);
+      EXPECT_TRUE(later.runToClose()) << entry.id;
+      laterReveals += later.transcript().of(entry.id).calls("FightEndToGovernment(").size();
+    }
+    if (laterReveals == 0) onlyAfterAFirstWin.emplace(entry.id);
+    if (laterReveals == 2) afterEveryFight.emplace(entry.id);
   }
   EXPECT_EQ(scriptsIn(said), revealed);
+  const std::string when = statement("The reveal comes only after the first win in");
+  const std::size_t every = when.find("after every fight");
+  EXPECT_EQ(scriptsIn(when.substr(0, every)), onlyAfterAFirstWin);
+  EXPECT_EQ(scriptsIn(when.substr(std::min(every, when.size()))), afterEveryFight);
+  EXPECT_THAT(when, HasSubstr("a replay or a lost one too"));
+  EXPECT_EQ(onlyAfterAFirstWin.size() + afterEveryFight.size(), revealed.size());
 }
 
 // A time in a play in which a named enemy who can be hurt stood still on the map: where, since when, for how long,

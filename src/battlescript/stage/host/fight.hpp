@@ -20,7 +20,8 @@ class FightOps : public Interface {
   /// The script called `FightEnd`. Without `settleNow` it is closed by now, and the host settles the fight. With false
   /// the host keeps the stage on screen and fires `Baowu_Delay` into `State_End`, once. The chapter's big treasure
   /// ("hetuluoshu", "taipingyaoshu") should lie on the map by `State_End` for the reveal to show it; the reveal goes
-  /// on by its own timers, with the node or without it.
+  /// on by its own timers and the ends of its stories and guides, with the node or without it, and the end of the
+  /// treasure's rise only sets it hovering.
   virtual void onFightEnd(std::optional<bool> settleNow) = 0;
   /// The script called `FightEndToGovernment` and is closed: the host opens the government screen at that treasure.
   virtual void onFightEndToGovernment(int treasureNo) = 0;
