@@ -64,8 +64,8 @@ class RunningScript {
 
   /// Sends an event to the table that is current when its turn comes. Its texts must last until this call returns,
   /// whatever operations the handler calls. A copy of an event whose slot has been changed since, to one of other types
-  /// or to none of the host's, or whose text of its types has, is not sent; one moved to another slot of the same types
-  /// is sent, and runs that slot's handler.
+  /// or to none of the host's, or whose text of its types now says other types, in its letters or in its length, is not
+  /// sent; one moved to another slot of the same types is sent, and runs that slot's handler.
   template <class... Params>
   void fire(const Event<H, Params...>& event, std::type_identity_t<Params>... arguments) const {
     const std::array<Argument, sizeof...(Params)> packed{Argument(arguments)...};
